@@ -56,3 +56,10 @@ ICE = from_hex("A5DDF7")
 
 SKY_ZENITH = from_hex("3D9BF5")
 SKY_HORIZON = from_hex("CDEEFF")
+
+# The interface, where it needs a brighter or a quieter tone than the world.
+AZURE = from_hex("2FA8FF")
+APPLE = from_hex("5FD133")
+PARCHMENT = from_hex("ECD9B4")
+FROST = from_hex("E4F1FF")
+CHESTNUT = from_hex("B86C36")

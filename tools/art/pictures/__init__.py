@@ -1,0 +1,1 @@
+"""The sprites of the interface and of the particle effects."""
