@@ -83,7 +83,7 @@ TEST_F(LocalServerTest, AFailedStartSaysWhy) {
                            HasSubstr(R"(Server/Settings.json: "titleId" must be text)")));
 }
 
-TEST_F(LocalServerTest, StoppingCutsASilentClientAndFreesThePort) {
+TEST_F(LocalServerTest, ARestartDropsOpenConnectionsAndReusesThePort) {
     ServerOptions options = Options();
     options.port = Port();
     const sockaddr_in address{.sin_family = AF_INET,
