@@ -16,8 +16,7 @@ function(vaultrix_tests)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
 
     add_executable(test_${name} ${sources})
-    target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(test_${name} PRIVATE ${arg_USES} fmt::fmt GTest::gmock GTest::gtest_main)
+    target_link_libraries(test_${name} PRIVATE ${arg_USES} test_support GTest::gtest_main)
     target_precompile_headers(test_${name} REUSE_FROM test_headers)
     gtest_discover_tests(test_${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST
                          DISCOVERY_TIMEOUT 60)
