@@ -235,7 +235,7 @@ def _town(plot, variant):
         plot.scatter(6, tower, (36, 130), (1, 1.5), spin=0)
     plot.scatter(5, lambda: scenery.car(plot.pick(PAINTS)), (6.8, 7.4), (1, 1), spin=0)
     plot.scatter(6, lambda: scenery.leafy_tree(p.GREEN).scaled(0.7), (7, 9), shadow=1.9)
-    plot.scatter(20, lambda: scenery.far_tree(p.PINE, p.LIME), (24, 120))
+    plot.scatter(16, lambda: scenery.far_tree(p.PINE, p.LIME), (24, 120))
 
 
 def chunks():
