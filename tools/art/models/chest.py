@@ -19,8 +19,10 @@ def _body():
     posts = block(0.22, 0.82, 0.22, p.GOLD).at(0.88, 0, 0.56).paired().around(2)
     coins = [cylinder(0.13, 0.04, 6, p.GOLD).turned(25, 80 * index)
              .at(0.22 * index - 0.66, 1.08, 0.2 * (-1) ** index) for index in range(7)]
+    gems = [ball(0.17, colour, 5, 2).turned(z=50 * x).at(x, 1.2, 0.25)
+            for x, colour in ((-0.5, p.TEAL), (0.1, p.RED), (0.55, p.PURPLE))]
     return fuse(*planks, posts, block(2.04, 0.14, 1.4, p.GOLD).at(y=RIM - 0.14),
-                block(1.94, 0.12, 1.3, p.GOLD), *coins,
+                block(1.94, 0.12, 1.3, p.GOLD), *coins, *gems,
                 dome(0.85, 0.25, p.YELLOW, 8, 2).scaled(1.1, 1, 0.72).at(y=RIM)).grounded().shaded()
 
 
@@ -32,7 +34,7 @@ def _vault(width, radius, paint):
 
 
 def _lid():
-    wood = _vault(1.9, 0.64, lambda ring, side: p.darker(p.RED, 0.3) if side == 6
+    wood = _vault(1.9, 0.64, lambda ring, side: p.darker(p.BROWN, 0.45) if side == 6
                   else PLANKS[side % 2]).at(y=0.01)
     bands = _vault(0.24, 0.71, by_ring(p.GOLD)).at(x=0.88).paired()
     lock = join([rounded(0.42, 0.5, 0.16, 0.07, p.YELLOW),
@@ -53,12 +55,12 @@ def _open(time):
     rise = keys(time, (0.22, 0), (0.6, 2.6), (1, 2.3))
     rattle = 5 * wave(time, 10) * keys(time, (0.15, 1), (0.3, 0))
     return {"Body": Motion((0, 0, rattle), scale=squash(height)),
-            "Lid": turn(keys(time, (0.2, 0), (0.38, -125), (0.55, -98), (0.7, -108))),
+            "Lid": turn(keys(time, (0.2, 0), (0.38, -138), (0.55, -112), (0.7, -122))),
             "HatSocket": Motion((0, keys(time, (0.2, 0), (1, 360)), 0), (0, rise, 0), (size,) * 3)}
 
 
 def _opened(time):
-    return {"Lid": turn(-108),
+    return {"Lid": turn(-122),
             "HatSocket": Motion((0, 360 * time, 0), (0, 2.3 + 0.1 * wave(time, 2), 0), (2.5,) * 3)}
 
 

@@ -11,6 +11,7 @@ from art.models.shapes import (ball, block, box, by_ring, chequers, cone, cylind
                                lathe, oval, panel, patch, rounded, star, tube)
 
 PAINT_Y = 0.03
+RUNNER_START_Z = -20
 FESTIVE = (p.RED, p.YELLOW, p.TEAL, p.PINK, p.BLUE)
 
 
@@ -95,13 +96,22 @@ def _trackside():
                  _bunting((5.5, 4.4, -13), (5.4, 5, 0), 12)])
 
 
+def _starting_pad(chance):
+    """A round pad for the waiting runner, with confetti strewn around it."""
+    pad = lathe([(1.15, 0), (1.02, 0), (0.86, 0), (0, 0)], 16, by_ring(p.WHITE, p.YELLOW, p.TEAL))
+    confetti = [_on_ground(panel(0.07, 0.12, chance.choice((*FESTIVE[1:], p.WHITE))))
+                .turned(y=chance.uniform(0, 180)).at(z=1.35 + index * 0.05).turned(y=137.5 * index)
+                for index in range(60)]
+    return join([pad.at(y=PAINT_Y), *confetti]).at(z=RUNNER_START_Z)
+
+
 def start_camp():
     """The fair around the run-up, in world coordinates."""
     chance = random.Random("camp")
     flowers = [scenery.flower(chance.choice(lands.BLOSSOM)).scaled(chance.uniform(0.6, 0.9))
                .at(side * chance.uniform(4.7, 5.1), 0, z + chance.random())
                for side in (-1, 1) for z in range(-18, -2, 2)]
-    return join([_tents(), *flowers, _trackside().paired(), _backdrop(),
+    return join([_tents(), *flowers, _trackside().paired(), _backdrop(), _starting_pad(chance),
                  _stand(chance).turned(y=-140).at(8, 0, 16)])
 
 
@@ -113,8 +123,8 @@ def _board(width, height, frame):
 
 def distance_marker():
     """A line across the track with a sign to the right of the runner."""
-    return join([_on_ground(panel(8, 0.25, p.WHITE)), _board(1.5, 0.6, p.WHITE).at(-1.7, 1.7),
-                 scenery.post(0.07, 1.3, p.WHITE).at(-1.7)])
+    return join([_on_ground(panel(8, 0.25, p.WHITE)), _board(1.5, 0.6, p.WHITE).at(-1.55, 1.7),
+                 scenery.post(0.07, 1.3, p.WHITE).at(-1.55)])
 
 
 def best_marker():

@@ -72,7 +72,7 @@ def _step_round(time):
 
 def _run(time):
     stride = wave(time)
-    pose = {"Hips": Motion((10, -9 * stride, 0), (0, 0.03 + 0.055 * wave(time, 2, 0.2), 0)),
+    pose = {"Hips": Motion((10, -9 * stride, 0), (0, 0.08 + 0.05 * wave(time, 2, 0.2), 0)),
             "Spine": turn(7, 20 * stride, 3 * stride),
             "Head": turn(-13 + 3 * wave(time, 2), -9 * stride), **_scarf_in_wind(time, 2)}
     for side, delay in (("L", 0), ("R", 0.5)):
@@ -131,7 +131,7 @@ def _tumble(time):
 
 def _slide(time):
     sway = wave(time)
-    return {"Hips": Motion((-16, 7 * sway, 4 * sway), (0, -0.48 + 0.012 * wave(time, 5), 0)),
+    return {"Hips": Motion((-16, 7 * sway, 4 * sway), (0, -0.44 + 0.012 * wave(time, 5), 0)),
             "Spine": turn(12), "Head": turn(2, 0, -7 * sway),
             **_arm("L", -10, 92 + 20 * sway, 15, 15), **_arm("R", -10, 92 - 20 * sway, 15, 15),
             **_leg("L", -84 - 7 * wave(time, 2), 12, 0, 24),
@@ -140,7 +140,7 @@ def _slide(time):
 
 def _sit(time):
     return (_stand(time) | _both(_arm, 10, 42, 10) | _both(_leg, -80, 4, 8 * wave(time, 2), 24)
-            | {"Hips": Motion((-8, 0, 0), (0, -0.49, 0)), "Spine": turn(10, 0, 4 * wave(time)),
+            | {"Hips": Motion((-8, 0, 0), (0, -0.45, 0)), "Spine": turn(10, 0, 4 * wave(time)),
                "Head": turn(9 * wave(time, 1, 0.25), 0, 11 * wave(time))})
 
 
