@@ -46,6 +46,12 @@ struct Rect {
     bool Contains(Vector2 p) const {
         return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y;
     }
+    bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
+    /// Empty when they do not overlap.
+    Rect Intersection(const Rect& other) const {
+        const Vector2 corner = glm::max(min, other.min);
+        return {corner, glm::max(corner, glm::min(max, other.max))};
+    }
     bool operator==(const Rect&) const = default;
 };
 

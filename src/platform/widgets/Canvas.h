@@ -17,6 +17,7 @@ public:
     /// Whether it takes the pointer while the application is paused.
     bool RunsWhilePaused() const { return runsWhilePaused; }
 
+    bool IsTopmost() const;
     /// Pixels to a unit, were this the topmost canvas.
     float ScaleFactor() const;
 

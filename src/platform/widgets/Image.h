@@ -9,8 +9,6 @@ namespace Platform {
 /// A sprite, nine-sliced when it has borders, or with no sprite a plain colour.
 class Image final : public Graphic {
 public:
-    static constexpr float SpritePixelsPerUnit = 2;
-
     enum class FillFrom { Left, Right, Bottom, Top };
 
     static void Describe(TypeBuilder<Image>& type);

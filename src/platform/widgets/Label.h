@@ -1,14 +1,16 @@
 #pragma once
 
+#include "platform/graphics/text/TextStyle.h"
 #include "platform/widgets/Graphic.h"
 
 namespace Platform {
 
-class Font;
+class TextLayout;
 
-/// Text in a rectangle. It is shown literally unless markup is switched on, which is never right
-/// for what a player or a server supplies. Only its links take hits, unless it is told otherwise.
-class Label final : public Graphic, public virtual IFitContent {
+/// Text in a rectangle, shrunk if it must be. It is shown literally unless markup is switched on,
+/// which is never right for what a player or a server supplies. By default only its links take
+/// hits.
+class Label final : public Graphic, public TextStyle, public virtual IFitContent {
 public:
     static void Describe(TypeBuilder<Label>& type);
 
@@ -33,24 +35,16 @@ public:
     std::vector<Rect> HitAreas(const Rect& rect) const override;
 
 private:
-    struct Typeset;
+    struct Cache;
 
-    /// The text set in a box of that size, where a side of 0 sets no limit.
-    const Typeset& SetIn(Vector2 box) const;
+    /// Starts afresh when a field has changed, by whatever means.
+    Cache& Cached() const;
+    Vector2 PreferredSize(float width) const;
+    const TextLayout& LayOut(const Rect& box) const;
 
     std::string text;
-    Ref<Font> font;
-    float fontSize = 24;
-    /// Text that does not fit shrinks, down to this size.
-    float minFontSize = 10;
-    AnchorPreset align = AnchorPreset::Center;
-    bool bold = false, wrap = true, markup = false;
-    /// As a fraction of the font size.
-    float outline = 0;
-    Color outlineColor{0, 0, 0};
-
-    /// The latest few, since fitting asks for the same boxes in every frame.
-    mutable std::vector<Typeset> typesets;
+    bool markup = false;
+    mutable std::unique_ptr<Cache> cache;
 };
 
 } // namespace Platform

@@ -61,8 +61,10 @@ struct Placement {
     Rect rect;
     /// From those units to pixels from the top left of the screen.
     glm::mat3x2 toScreen{1};
+    /// Pixels to a unit of its canvas.
+    float canvasScale = 1;
 
-    /// Of any object: one that is under no canvas is laid out as if its topmost parent had one.
+    /// Under no canvas, the top of the scene stands for the screen, at a pixel to a unit.
     static Placement Of(const SceneObject& object);
     /// Of `child`, given the slots of this object's StackLayout, if it has one.
     Placement OfChild(const SceneObject& child, std::span<const StackLayout::Slot> slots) const;
@@ -73,7 +75,6 @@ struct Placement {
     /// Not a number when the object is scaled to nothing, so that no rectangle contains it.
     Vector2 ToLocal(Vector2 pixel) const;
     Rect ScreenRect() const;
-    float PixelsPerUnit() const { return glm::length(toScreen[1]); }
 };
 
 } // namespace Platform

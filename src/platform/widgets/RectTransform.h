@@ -85,7 +85,7 @@ private:
     /// Left, top, right and bottom: taken off the rectangle.
     Vector4 margin{0};
     Fit fit = Fit::None;
-    /// A fitted side is no longer than this; 0 sets no limit.
+    /// No side is longer than this, however it is stretched or fitted; 0 sets no limit.
     Vector2 maxSize{0};
     /// In a StackLayout: its share of the length that is left over.
     float grow = 0;

@@ -5,7 +5,6 @@
 
 namespace Platform {
 
-class DisplayList;
 class InputField;
 class Painter;
 
@@ -14,7 +13,7 @@ struct ReachableControl {
     Ref<SceneObject> object;
     /// Of its first visible label.
     std::string text;
-    /// Where a press reaches it, in pixels from the top left: its centre, unless that is covered.
+    /// Where a press reaches it, in pixels from the top left: the centre of what shows of it.
     Vector2 center{0};
     bool enabled = true;
 };
@@ -41,19 +40,28 @@ private:
     friend class Canvas;
     friend class InputField;
 
+    /// Who would hear of each kind of event at one point.
+    struct Target {
+        bool isWidget = false;
+        Ref<SceneObject> pressed, dragged, scrolled;
+        float pixelsPerUnit = 1;
+    };
+
     struct Press {
         Vector2 position{0};
-        Ref<SceneObject> pressed, grabbed;
+        Target target;
         bool inside = true, dragging = false;
     };
 
-    DisplayList Collect() const;
     void Paint(Painter& painter);
 
     void Dispatch();
+    Target TargetAt(Vector2 pixel) const;
     void BeginPress(Vector2 position);
     void MovePress(Vector2 position);
     void EndPress(Vector2 position);
+    /// Ends the press, if there is one, without a click.
+    void CancelPress(Vector2 position);
     void Scroll(float notches);
 
     std::vector<Ref<Canvas>> canvases;
