@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Platform {
+
+class TypeRegistry;
+
+void RegisterGraphicsTypes(TypeRegistry& types);
+
+} // namespace Platform
