@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Platform {
+
+class TypeRegistry;
+
+void RegisterAudioTypes(TypeRegistry& types);
+
+} // namespace Platform

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Platform {
+
+class TypeRegistry;
+
+void RegisterPhysicsTypes(TypeRegistry& types);
+
+} // namespace Platform
