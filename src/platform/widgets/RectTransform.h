@@ -71,13 +71,15 @@ public:
 
     /// Where its anchors and its fit put it in a parent of that size, from the bottom left.
     Rect PlaceIn(Vector2 parentSize) const;
-    /// `offered`, with the sides that fit their content replaced.
-    Vector2 Fitted(Vector2 offered) const;
 
 private:
     friend class StackLayout;
 
     Rect Anchored(Vector2 parentSize) const;
+    bool FitsWidth() const { return fit == Fit::Width || fit == Fit::Both; }
+    /// `offered`, with the sides that fit their content replaced.
+    Vector2 Fitted(Vector2 offered) const;
+    Vector2 WithFittedHeight(Vector2 offered) const;
 
     Anchors anchors;
     std::optional<Vector2> pivot;
