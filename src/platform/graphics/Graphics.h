@@ -17,7 +17,7 @@ struct FrameStatistics {
 };
 
 /// The service that draws a frame in FramePhase::Draw: the cameras, and then the overlay. It
-/// touches OpenGL only once something is drawn or read. Without a window it draws off screen, at
+/// touches OpenGL only once a frame is drawn. Without a window it draws off screen, at
 /// the size of GetScreen().
 class Graphics final : public virtual Object {
 public:
@@ -40,7 +40,7 @@ public:
     const FrameStatistics& Statistics() const { return statistics; }
     /// Waits until that frame has really been drawn.
     void Finish();
-    /// That frame, opaque. In a window, call it before the buffers are swapped.
+    /// That frame, opaque; throws when there is none. In a window, call it before the swap.
     Bitmap ReadPixels();
     /// Throws FileError.
     void SavePng(const std::filesystem::path& file);

@@ -41,7 +41,8 @@ private:
     std::vector<std::vector<Matrix4>> jointMatrices;
 };
 
-/// Keeps its object on a joint of the nearest model above it, once the frame's animation is done.
+/// Keeps its object on a joint of the model that its parent shows, once the frame's animation is
+/// done.
 class BoneAttachment final : public Component {
 public:
     static void Describe(TypeBuilder<BoneAttachment>& type);

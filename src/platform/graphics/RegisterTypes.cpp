@@ -1,13 +1,21 @@
 #include "platform/graphics/RegisterTypes.h"
 
 #include "platform/base/reflection/TypeRegistry.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Environment.h"
 #include "platform/graphics/Material.h"
+#include "platform/graphics/ModelRenderer.h"
 #include "platform/graphics/Sprite.h"
+#include "platform/graphics/effects/BlobShadow.h"
+#include "platform/graphics/effects/ParticleSystem.h"
+#include "platform/graphics/effects/TrailRenderer.h"
 
 namespace Platform {
 
 void RegisterGraphicsTypes(TypeRegistry& types) {
-    types.Add<Texture, Sprite, Material>();
+    types.Add<Texture, Sprite, Material, Model>();
+    types.Add<Camera, Environment, ModelRenderer, BoneAttachment>();
+    types.Add<BlobShadow, ParticleSystem, TrailRenderer>();
 }
 
 } // namespace Platform

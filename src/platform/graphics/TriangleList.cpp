@@ -14,9 +14,8 @@ std::array<std::uint8_t, 4> Pack(const Color& color, BlendMode blend) {
 
 void TriangleList::Add(std::span<const Vertex> corners, const Texture* texture, BlendMode blend,
                        const std::optional<Rect>& clip) {
-    if (batchEnded || batches.back().texture != texture || batches.back().clip != clip)
+    if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip)
         batches.push_back({texture, clip, static_cast<int>(vertices.size()), 0});
-    batchEnded = false;
     for (const Vertex& corner : corners)
         vertices.push_back({corner.position, corner.uv, Pack(corner.color, blend)});
     batches.back().count += static_cast<int>(corners.size());
@@ -25,7 +24,6 @@ void TriangleList::Add(std::span<const Vertex> corners, const Texture* texture, 
 void TriangleList::Clear() {
     vertices.clear();
     batches.clear();
-    EndBatch();
 }
 
 std::array<Vertex, 4> MakeQuad(const std::array<Vector3, 4>& corners, const Rect& uv, Color color) {

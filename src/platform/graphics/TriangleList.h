@@ -33,8 +33,6 @@ public:
     /// Adds three vertices for each triangle.
     void Add(std::span<const Vertex> corners, const Texture* texture, BlendMode blend,
              const std::optional<Rect>& clip = {});
-    /// Keeps what is added next out of the last batch.
-    void EndBatch() { batchEnded = true; }
     void Clear();
 
     std::span<const PackedVertex> Vertices() const { return vertices; }
@@ -43,7 +41,6 @@ public:
 private:
     std::vector<PackedVertex> vertices;
     std::vector<Batch> batches;
-    bool batchEnded = true;
 };
 
 /// The two triangles of a quad whose corners go round it.
