@@ -8,3 +8,11 @@ tools/install-packages.sh play test
 cmake --preset check
 cmake --build --preset check
 ctest --preset check -j "$(nproc)" "$@"
+
+cmake --preset threads
+cmake --build --preset threads
+# ThreadSanitizer cannot start under the wide address randomisation of recent kernels, so that is
+# switched off wherever the system allows it.
+fixed_addresses=(setarch -R)
+"${fixed_addresses[@]}" true 2>/dev/null || fixed_addresses=()
+"${fixed_addresses[@]}" build/threads/bin/test_threads --gtest_brief=1

@@ -1,5 +1,7 @@
 #include "foundation/ExtentionMethods.h"
 
+#include "platform/device/Device.h"
+
 #include <cmath>
 
 namespace CorvexFramework::Core::ExtentionMethods {
@@ -15,6 +17,10 @@ std::string RemoveExtention(std::string_view path) {
 
 float Remap(float value, float from1, float to1, float from2, float to2) {
     return (value - from1) / (to1 - from1) * (to2 - from2) + from2;
+}
+
+void CopyToClipboard(const std::string& text) {
+    Service<Device>().SetClipboard(text);
 }
 
 Color SetAlpha(Color color, float alpha) {

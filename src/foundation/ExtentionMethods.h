@@ -26,6 +26,8 @@ std::string RemoveExtention(std::string_view path);
 /// From the range `from1`..`to1` to the range `from2`..`to2`, and beyond their ends.
 float Remap(float value, float from1, float to1, float from2, float to2);
 
+void CopyToClipboard(const std::string& text);
+
 Color SetAlpha(Color color, float alpha);
 
 /// In steps of 1 / `precision`; 0 when `b` is 0.
