@@ -90,6 +90,11 @@ void Engine::RunFrame(bool draw) {
     world->DestroyDoomed();
 }
 
+void Engine::Redraw() {
+    Raise(FramePhase::Layout);
+    Raise(FramePhase::Draw);
+}
+
 void Engine::RunApplication() {
     world->CompleteSceneOperations();
     Raise(FramePhase::Requests);

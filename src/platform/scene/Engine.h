@@ -83,6 +83,8 @@ public:
 
     /// Leaves out only the Draw phase when `draw` is false.
     void RunFrame(bool draw);
+    /// Draws the present moment; no time passes and no hook runs.
+    void Redraw();
 
     bool IsPaused() const { return pauseReasons != 0; }
     bool IsPausedBy(PauseReason reason) const;
