@@ -9,6 +9,9 @@ class SceneView;
 /// Something that cameras see. A subclass that overrides WhenEnabled or WhenDisabled calls these.
 class Renderer : public Component {
 public:
+    /// By convention no camera lists it.
+    static constexpr int HiddenLayer = -1;
+
     static void Describe(TypeBuilder<Renderer>& type);
 
     /// Only cameras that list this layer draw it.

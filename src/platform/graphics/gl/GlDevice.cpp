@@ -276,3 +276,10 @@ void GlDevice::Count(int vertices) {
 }
 
 } // namespace Platform
+
+#ifdef __SANITIZE_ADDRESS__
+/// Mesa's software renderer does not free all the code that it generates.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libLLVM\n";
+}
+#endif
