@@ -84,6 +84,8 @@ private:
 
     bool IsAsleep() const { return isDebris && stepsAwake == 0; }
     bool IsMoving() const { return !isKinematic && !IsAsleep(); }
+    /// Too fast to fall asleep.
+    bool IsLively() const;
     void Wake();
     /// 1 along each free axis and 0 along each frozen one.
     Vector3 FreeToMove() const;
