@@ -33,7 +33,9 @@ private:
     bool loop = false;
 
     std::unique_ptr<ClipMixer> mixer;
-    float time = 0;
+    int motion = 0;
+    /// In lengths of the clip.
+    double progress = 0;
     bool playing = false;
 };
 

@@ -15,10 +15,7 @@ class Animator final : public Animated {
 public:
     static void Describe(TypeBuilder<Animator>& type);
 
-    Animator();
-    ~Animator() override;
-
-    /// Parameters and states start afresh.
+    /// Parameters and states start afresh. Call it also after giving the renderer another model.
     void SetController(const Ref<AnimatorController>& newController);
 
     /// A parameter that the controller lacks is logged once, and reads as zero.
@@ -48,7 +45,7 @@ private:
     Ref<AnimatorController> controller;
     /// The first one at or below this object when not set.
     Ref<ModelRenderer> model;
-    std::unique_ptr<Machine> machine;
+    std::shared_ptr<Machine> machine;
 };
 
 } // namespace Platform

@@ -9,13 +9,14 @@
 #include "platform/graphics/effects/BlobShadow.h"
 #include "platform/graphics/effects/ParticleSystem.h"
 #include "platform/graphics/effects/TrailRenderer.h"
+#include "platform/graphics/text/WorldText.h"
 
 namespace Platform {
 
 void RegisterGraphicsTypes(TypeRegistry& types) {
     types.Add<Texture, Sprite, Material, Model>();
     types.Add<Camera, Environment, ModelRenderer, BoneAttachment>();
-    types.Add<BlobShadow, ParticleSystem, TrailRenderer>();
+    types.Add<BlobShadow, ParticleSystem, TrailRenderer, WorldText>();
 }
 
 } // namespace Platform
