@@ -81,4 +81,16 @@ TEST_F(PictureTest, TheGalleryIsReachableOnEveryScreenAndDrawnInFewCalls) {
     }
 }
 
+TEST_F(PictureTest, CamerasAndParticlesShowAmongTheWidgets) {
+    Show(R"({"components": {"Camera": {"textureSize": [8, 8], "background": "#0000FF"},
+                            "CameraImage": {"camera": "#"}}},
+            {"components": {"RectTransform": {"size": [10, 10]}, "ParticleImage": {},
+                            "ParticleSystem": {"playOnEnable": true, "localSpace": true,
+                                               "bursts": [1], "size": [40, 40],
+                                               "colors": ["#FF0000"]}}})");
+    const Bitmap picture = Draw();
+    EXPECT_THAT(picture.At(285, 480), LooksLike("#FF0000"));
+    EXPECT_THAT(picture.At(295, 480), LooksLike("#0000FF"));
+}
+
 } // namespace Testing
