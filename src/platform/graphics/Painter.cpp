@@ -21,9 +21,7 @@ void Painter::DrawTriangles(std::span<const Vertex> corners, const Texture* text
 }
 
 void Painter::PushClip(const Rect& area) {
-    const Rect outer = clips.empty() ? area : clips.back();
-    const Vector2 min = glm::max(area.min, outer.min);
-    clips.push_back({min, glm::max(min, glm::min(area.max, outer.max))});
+    clips.push_back(area.Intersection(clips.empty() ? area : clips.back()));
 }
 
 } // namespace Platform

@@ -46,6 +46,10 @@ std::vector<StackLayout::Slot> StackLayout::Arrange(Vector2 size) const {
     const Vector2 room = size - PaddingSize();
     std::vector<Slot> slots = Measure(room[cross]);
     ShareOut(slots, room[main]);
+    for (Slot& slot : slots) {
+        if (slot.child->Fits(cross))
+            slot.rect.max[cross] = std::min(slot.rect.max[cross], room[cross]);
+    }
 
     // Measured from the top left, the way that both a row and a column run.
     const Vector2 pivot = Anchors::Of(align).pivot;
@@ -93,7 +97,7 @@ void StackLayout::ShareOut(std::span<Slot> slots, float length) const {
     const int main = MainAxis();
     const float leftOver = length - Extent(slots)[main];
     const auto share = [&](const Slot& slot) {
-        const bool shrinks = leftOver < 0 && direction == Direction::Row && slot.child->FitsWidth();
+        const bool shrinks = leftOver < 0 && direction == Direction::Row && slot.child->Fits(main);
         return shrinks ? slot.rect.Size().x : slot.child->grow;
     };
     float shares = 0;

@@ -5,7 +5,7 @@
 namespace Platform {
 
 /// Lines up the active children that have a RectTransform, each at its own or its fitted size.
-/// In a row that is too short, those of fitted width give way.
+/// A fitted child is kept within the layout's breadth, and gives way in a row that is too short.
 class StackLayout final : public Component, public virtual IFitContent {
 public:
     enum class Direction { Column, Row };

@@ -79,14 +79,13 @@ Rect RectTransform::PlaceIn(Vector2 parentSize) const {
 }
 
 Vector2 RectTransform::Fitted(Vector2 offered) const {
-    if (const Ref<IFitContent> content = FitsWidth() ? GetComponent<IFitContent>() : nullptr)
+    if (const Ref<IFitContent> content = Fits(0) ? GetComponent<IFitContent>() : nullptr)
         offered.x = content->PreferredWidth();
     return WithFittedHeight({Limited(offered.x, maxSize.x), offered.y});
 }
 
 Vector2 RectTransform::WithFittedHeight(Vector2 offered) const {
-    const bool fitsHeight = fit == Fit::Height || fit == Fit::Both;
-    if (const Ref<IFitContent> content = fitsHeight ? GetComponent<IFitContent>() : nullptr)
+    if (const Ref<IFitContent> content = Fits(1) ? GetComponent<IFitContent>() : nullptr)
         offered.y = content->PreferredHeight(offered.x);
     return {offered.x, Limited(offered.y, maxSize.y)};
 }

@@ -76,7 +76,9 @@ private:
     friend class StackLayout;
 
     Rect Anchored(Vector2 parentSize) const;
-    bool FitsWidth() const { return fit == Fit::Width || fit == Fit::Both; }
+    bool Fits(int axis) const {
+        return fit == Fit::Both || fit == (axis ? Fit::Height : Fit::Width);
+    }
     /// `offered`, with the sides that fit their content replaced.
     Vector2 Fitted(Vector2 offered) const;
     Vector2 WithFittedHeight(Vector2 offered) const;

@@ -59,6 +59,14 @@ TEST_F(LayoutTest, ARowSharesWhatIsLeftAmongItsActiveChildren) {
     EXPECT_THAT(Bounds("Row/B"), ElementsAre(5, 5, 295, 45));
 }
 
+TEST_F(LayoutTest, TextInARowIsKeptWithinItsHeight) {
+    Show(R"({"name": "Row", "template": "Templates/Ui/Card",
+             "components": {"StackLayout": {"direction": "Row"}},
+             "children": [{"name": "Body", "template": "Templates/Ui/Body"}]})");
+    Get<Label>("Row/Body")->SetText("One\nTwo\nThree\nFour");
+    EXPECT_EQ(Get<RectTransform>("Row/Body")->Size().y, Get<RectTransform>("Row")->Size().y);
+}
+
 TEST_F(LayoutTest, AWindowGrowsWithItsTextAndAButtonKeepsALongLabelInside) {
     Show(R"({"name": "Window", "template": "Templates/Ui/WindowPanel", "children": [
                 {"name": "Panel/Content", "children": [

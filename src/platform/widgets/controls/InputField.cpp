@@ -9,7 +9,7 @@ namespace {
 /// In seconds. The caret shows for the first half.
 constexpr double BlinkPeriod = 1;
 /// In units, kept free after the text.
-constexpr float CaretRoom = 4;
+constexpr float CaretRoom = 6;
 
 bool IsControlCharacter(char32_t code) {
     return code < U' ' || (code >= 0x7F && code < 0xA0);
