@@ -1,18 +1,20 @@
 """The three programs as a user meets them: options, the driver's protocol, the real window."""
 
+import signal
 import subprocess
 
+from desktop import Desktop, wait_until
 from driver import BIN, DriverError, PlayTest
 
-# One button in the middle of the screen, which shows the only label when it is clicked.
+# One button in the middle of the screen, which covers it in red, with a label, when it is clicked.
 BUTTON_SCENE = {"children": [{
     "name": "Screen",
     "components": {"Canvas": {}},
     "children": [
         {"template": "Templates/Ui/Button", "name": "Go", "components": {"Button": {"onClick": [
             {"target": "#Done", "method": "SetActive", "argument": True}]}}},
-        {"name": "Done", "active": False,
-         "components": {"RectTransform": {}, "Label": {"text": "done"}}},
+        {"name": "Done", "active": False, "components": {"Image": {"color": "#FF0000"}},
+         "children": [{"name": "Label", "components": {"Label": {"text": "done"}}}]},
     ]}]}
 
 
@@ -53,3 +55,17 @@ class ProgramsTest(PlayTest):
         game("shot", self.folder / "shot.png")
         self.assertEqual((self.folder / "shot.png").read_bytes()[1:4], b"PNG")
         self.assertEqual(game.errors(), [])
+
+    def test_a_click_reaches_a_button_in_the_real_window(self):
+        desktop = self.enterContext(Desktop(self.folder))
+        assets = self.overlay({"Scenes/Main.json": BUTTON_SCENE})
+        game = desktop.start(BIN / "vaultrix", "--data-dir", self.folder / "data", "--assets", assets)
+        x, y = desktop.width // 2, desktop.height // 2
+
+        wait_until(lambda: desktop.pixel(x - 80, y) != (0, 0, 0), "the button")
+        self.assertNotEqual(desktop.pixel(x, y - 200), (255, 0, 0))
+        desktop.xdotool("mousemove", x, y, "click", 1)
+        wait_until(lambda: desktop.pixel(x, y - 200) == (255, 0, 0), "the red cover")
+
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(timeout=120), 0)
