@@ -16,9 +16,12 @@ namespace {
 
 /// What outlasts one application object.
 struct AppHost : virtual Object {
-    AppHost() { Engine::Current().At(FramePhase::Input).Add(this, &AppHost::FreeRetired); }
-
-    void FreeRetired() { retired.clear(); }
+    // An unloaded application stays until a frame has ended, and its component modules with it.
+    AppHost() {
+        Engine& engine = Engine::Current();
+        engine.At(FramePhase::Layout).Add(this, [this] { expired = std::exchange(retired, {}); });
+        engine.At(FramePhase::Input).Add(this, [this] { expired.clear(); });
+    }
 
     void SetState(AppState newState) {
         state = newState;
@@ -30,7 +33,7 @@ struct AppHost : virtual Object {
     Promise<> initPromise = Promise<>::Create();
     std::map<AppState, std::vector<Callback<>>> awaitingActions;
     std::unique_ptr<App> main;
-    std::vector<std::unique_ptr<App>> retired;
+    std::vector<std::unique_ptr<App>> retired, expired;
 };
 
 AppHost& Host() {
