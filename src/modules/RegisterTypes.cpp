@@ -1,0 +1,32 @@
+#include "modules/RegisterTypes.h"
+
+#include "kernel/RegisterTypes.h"
+#include "modules/localization/LocalizationManager.h"
+#include "modules/network/NetworkManager.h"
+#include "modules/notifications/AndroidNotificationsManager.h"
+#include "modules/resources/ResourcesManager.h"
+#include "modules/storage/EncryptedPrefs.h"
+#include "modules/storage/EncryptedSerializator.h"
+#include "modules/storage/JsonSerializator.h"
+#include "modules/time/ServerTimeManager.h"
+#include "modules/timer/CoroutineManager.h"
+#include "modules/timer/CoroutineTimer.h"
+#include "modules/wallet/WalletManager.h"
+#include "platform/graphics/RegisterTypes.h"
+
+namespace CorvexFramework {
+
+void RegisterModulesTypes(TypeRegistry& types) {
+    RegisterKernelTypes(types);
+    RegisterGraphicsTypes(types);
+    types.Add<CoroutineTimer::CoroutineTimer, CoroutineManager::CoroutineManager>();
+    types.Add<LocalCacheManager::JsonSerializator, EncryptedSerializator::EncryptedSerializator>();
+    types.Add<EncryptedPrefs::EncryptedPrefs, EncryptedPrefs::EncryptedPrefsConfig>();
+    types.Add<Localization::LocalizationManager, Localization::LocalizationConfig>();
+    types.Add<Network::NetworkManager, ServerTime::ServerTimeManager>();
+    types.Add<WalletManager::WalletManager, ResourcesManager::ResourcesManager>();
+    types.Add<Notifications::AndroidNotificationsManager, Notifications::NotificationsConfig,
+              Notifications::Notification, Notifications::NotificationChannel>();
+}
+
+} // namespace CorvexFramework

@@ -1,0 +1,28 @@
+#include "modules/localization/LocalizationSheet.h"
+
+#include "platform/base/Text.h"
+
+namespace CorvexFramework::Localization {
+
+LocalizationSheet::LocalizationSheet(std::string_view text, Extention extention) {
+    const char separator = extention == Extention::TSV ? '\t' : ',';
+    // CR LF leaves an empty line, which is skipped like any row without texts.
+    const std::vector<std::string> lines = Text::Split(Text::Replace(text, "\r", "\n"), '\n');
+
+    const auto headings = Text::Split(Text::Replace(lines[0], "\u00A0", " "), separator);
+    for (const std::string& heading : std::span(headings).subspan(1))
+        columns.push_back({heading, ParseEnum<SystemLanguage>(Text::Trim(heading))});
+
+    for (const std::string& line : std::span(lines).subspan(1)) {
+        std::vector<std::string> cells = Text::Split(line, separator);
+        cells.resize(std::min(cells.size(), headings.size()));
+        if (cells.size() > 1)
+            rows.push_back({std::string(Text::Trim(cells[0])), {cells.begin() + 1, cells.end()}});
+    }
+}
+
+bool LocalizationSheet::NamesALanguage() const {
+    return std::ranges::any_of(columns, [](const Column& each) { return !!each.language; });
+}
+
+} // namespace CorvexFramework::Localization

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "kernel/BehaviourModule.h"
+#include "kernel/services/ITimer.h"
+
+#include <queue>
+#include <unordered_map>
+
+namespace CorvexFramework::CoroutineTimer {
+
+/// Serves each wait with a routine on its own scene object.
+class CoroutineTimer final : public BehaviourModule, public ITimer {
+public:
+    static void Describe(TypeBuilder<CoroutineTimer>& type);
+
+    IPromise<> WaitFor(float seconds) override;
+    IPromise<> WaitForUnscaled(float seconds) override;
+    IPromise<> WaitForNextFrame() override;
+    IPromise<> WaitUntil(std::function<bool()> condition) override;
+    IPromise<> Evaluate(float duration, Callback<float> callback) override;
+    bool Cancel(const IPromise<>& promise) override;
+    IPromise<> WaitForMainThread() override;
+
+    /// From any thread. It runs in the next tick, or in this one when a queued action adds it.
+    void EnqueueForMainThread(Callback<> action);
+
+private:
+    void EachFrame() override;
+
+    /// Starts `wait` in the next tick; the promise resolves when it ends.
+    IPromise<> StartNew(Routine wait);
+
+    /// By promise identifier. A wait that has finished stays until it is cancelled.
+    std::unordered_map<int, RoutineHandle> activeCoroutines;
+    std::queue<Callback<>> actionQueue;
+    /// Held while the actions run too, so that other threads cannot make a tick endless.
+    std::recursive_mutex queueLock;
+};
+
+} // namespace CorvexFramework::CoroutineTimer
