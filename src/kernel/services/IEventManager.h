@@ -13,7 +13,7 @@ class IPhysics2DClick : public virtual Object {
 public:
     static void Describe(TypeBuilder<IPhysics2DClick>&) {}
 
-    /// Set by a press, and cleared only when a click is delivered.
+    /// Set by a press, and cleared by the release once its clicks are delivered.
     virtual bool IsPointerDown() const = 0;
     virtual void SetPointerDown(bool down) = 0;
     virtual void OnClick(Vector3 point) = 0;

@@ -127,6 +127,22 @@ TEST_F(PhysicsTest, ATumblingBodyNeverFallsThroughOrCatchesOnASeam) {
     }
 }
 
+TEST_F(PhysicsTest, ATumblingBodyComesToRestOnRoughGround) {
+    LayGround(12);
+    AddRunner({0, 0, 0}, Axes::YZ);
+    for (const float forward : {5.f, 25.f, 90.f}) {
+        body->SetPosition({0, 5, 0});
+        body->SetVelocity({0, -30, forward});
+        body->SetAngularVelocity({-100, 0, 0});
+        for (int step = 0; step < 1200; ++step) {
+            StepPhysics(1);
+            ASSERT_LT(body->Position().y, 8) << forward << " m/s: it was thrown up";
+        }
+        EXPECT_LT(glm::length(body->Velocity()), 0.01) << forward;
+        EXPECT_EQ(body->Velocity().y, 0) << forward;
+    }
+}
+
 TEST_F(PhysicsTest, FrictionStopsASlideAndBouncinessReturnsAFall) {
     LayGround(1);
     AddRunner({0, 0, 0});
