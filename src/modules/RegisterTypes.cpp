@@ -32,7 +32,7 @@ void RegisterModulesTypes(TypeRegistry& types) {
     types.Add<EncryptedPrefs::EncryptedPrefs, EncryptedPrefs::EncryptedPrefsConfig>();
     types.Add<Localization::LocalizationManager, Localization::LocalizationConfig>();
     types.Add<Network::NetworkManager, ServerTime::ServerTimeManager>();
-    types.Add<WalletManager::WalletManager, ResourcesManager::ResourcesManager>();
+    types.Add<WalletManager::WalletManager, ResourcesManager::ResourcesManager, TextAsset>();
     types.Add<EventsManager::EventsManager, Sound::SoundManager, Sound::SoundManagerConfig>();
     types.Add<Notifications::AndroidNotificationsManager, Notifications::NotificationsConfig,
               Notifications::Notification, Notifications::NotificationChannel>();

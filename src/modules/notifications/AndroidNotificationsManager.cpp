@@ -69,6 +69,8 @@ IPromise<> AndroidNotificationsManager::GetInitPromise() {
 
 void AndroidNotificationsManager::Unload() {
     DeviceNotifications().OnReceived.RemoveAllOf(this);
+    if (const Ref<IBoot> boot = GetApp().Boot())
+        boot->OnPaused.RemoveAllOf(this);
     Module::Unload();
 }
 

@@ -23,6 +23,11 @@ IPromise<> WalletManager::GetInitPromise() {
     return initialized;
 }
 
+void WalletManager::Unload() {
+    if (const Ref<IBoot> boot = GetApp().Boot())
+        boot->OnResumed.RemoveAllOf(this);
+}
+
 IPromise<> WalletManager::Refresh() {
     if (!cloudScriptManager) {
         Publish();

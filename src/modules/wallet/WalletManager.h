@@ -17,6 +17,8 @@ public:
     IStatefulEvent<int>& Credits() override { return credits; }
     std::string Country() const override { return wallet.country; }
 
+    void Unload() override;
+
 private:
     IPromise<> GetInitPromise() override;
     void HandleAnswer(const CloudScriptResult<SharedData::Wallet>& answer);
