@@ -2,17 +2,59 @@
 
 #include "kernel/RegisterTypes.h"
 #include "platform/animation/RegisterTypes.h"
+#include "platform/audio/RegisterTypes.h"
 #include "platform/widgets/RegisterTypes.h"
+#include "ui/effects/Effect.h"
+#include "ui/effects/ManualAnimator.h"
+#include "ui/effects/PopText.h"
+#include "ui/lists/InfiniteElementSet.h"
+#include "ui/lists/StarBar.h"
+#include "ui/lists/Toolbar.h"
+#include "ui/widgets/AsyncButton.h"
+#include "ui/widgets/CustomLoopAnimation.h"
+#include "ui/widgets/DownloadabeRawImage.h"
+#include "ui/widgets/HyperLink.h"
+#include "ui/widgets/LocalizedText.h"
+#include "ui/widgets/Physics2DButton.h"
+#include "ui/widgets/Rotator.h"
+#include "ui/widgets/SimpleToggle.h"
+#include "ui/widgets/WalletView.h"
 #include "ui/windows/TopBar.h"
 #include "ui/windows/WindowCover.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace CorvexFramework {
 
+namespace {
+
+using namespace Utils;
+using namespace Utils::UI;
+
+void AddLists(TypeRegistry& types) {
+    types.Add<Element, ElementSet, InfiniteElementSet, Toolbar, ToolbarButton, StarBar,
+              StarElement>();
+}
+
+void AddWidgets(TypeRegistry& types) {
+    types.Add<AsyncButton, BounceAnimation, ButtonClickBounce, CustomLoopAnimation,
+              DownloadabeRawImage, HyperLink, LocalizedText, Physics2DButton, Rotator, SimpleToggle,
+              WalletView>();
+}
+
+void AddEffects(TypeRegistry& types) {
+    types.Add<Effect, ManualAnimator, PopText>();
+}
+
+} // namespace
+
 void RegisterUiTypes(TypeRegistry& types) {
     RegisterKernelTypes(types);
     RegisterAnimationTypes(types);
+    RegisterAudioTypes(types);
     RegisterWidgetTypes(types);
+    AddLists(types);
+    AddWidgets(types);
+    AddEffects(types);
     types.Add<Windows::RootCanvas, Windows::TopBar, Windows::WindowsManager, Utils::WindowCover>();
 }
 
