@@ -1,0 +1,34 @@
+#include "game/runner/GameSounds.h"
+
+#include "game/audio/AudioManager.h"
+#include "game/common/Constants.h"
+
+namespace Vaultrix::Scripts::GameSounds {
+
+namespace {
+
+Id Start(const Ref<AudioCollection>& collection, Vector3 position, int bank, bool loop) {
+    const Ref<AudioManager> audio = AudioManager::Instance();
+    if (!audio || !collection)
+        return 0;
+    return audio->PlayOneShotSound(Constants::GAME_SOUNDS_TRACK_NAME, (*collection)[bank], position,
+                                   collection->Volume(), collection->SpatialBlend(),
+                                   collection->Priority(), loop);
+}
+
+} // namespace
+
+Id Play(const Ref<AudioCollection>& collection, Vector3 position, int bank) {
+    return Start(collection, position, bank, false);
+}
+
+Id Loop(const Ref<AudioCollection>& collection, Vector3 position, int bank) {
+    return Start(collection, position, bank, true);
+}
+
+void Stop(Id sound) {
+    if (const Ref<AudioManager> audio = AudioManager::Instance())
+        audio->StopOneShotSound(sound);
+}
+
+} // namespace Vaultrix::Scripts::GameSounds
