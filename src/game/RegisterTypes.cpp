@@ -1,23 +1,60 @@
 #include "game/RegisterTypes.h"
 
-#include "foundation/RegisterTypes.h"
+#include "game/app/ModuleManifest.h"
+#include "game/app/PlayfabApp.h"
 #include "game/balance/MyConstantsBalanceManager.h"
 #include "game/common/GameEvent.h"
 #include "game/common/Utils.h"
+#include "game/rules/GameManager.h"
+#include "game/rules/PlayerController.h"
+#include "game/rules/states/TutorStates.h"
+#include "game/runner/CameraController.h"
+#include "game/runner/IdleAnimations.h"
+#include "game/runner/Pet.h"
+#include "game/world/Aspect.h"
+#include "game/world/Chest.h"
+#include "game/world/Markers.h"
+#include "game/world/WorldLoader.h"
+#include "modules/RegisterTypes.h"
+#include "platform/animation/RegisterTypes.h"
 #include "platform/audio/RegisterTypes.h"
+#include "platform/physics/RegisterTypes.h"
 #include "platform/widgets/RegisterTypes.h"
 
 namespace Vaultrix {
 
-void RegisterGameTypes(TypeRegistry& types) {
-    using namespace Scripts;
+using namespace Scripts;
 
-    CorvexFramework::RegisterFoundationTypes(types);
+namespace {
+
+void RegisterRules(TypeRegistry& types) {
+    using namespace GameStates;
+
+    types.Add<GameManager, PlayerController>();
+    types.Add<Idle, Run, FirstJump, Jump, Boost, Fall>();
+    types.Add<FinalSlide, PetState, AfterPetImpact, ChestState, OnReward>();
+    types.Add<Idle_Tutor, Run_Tutor, FirstJump_Tutor, Jump_Tutor, Boost_Tutor>();
+}
+
+void RegisterWorld(TypeRegistry& types) {
+    types.Add<ThirdPersonCharacter, Pet, CameraController, CinematicBeh, RandomAnimation>();
+    types.Add<WorldLoader, ScoreLine, Mark, Chest, AspectHelper, AspectUtilityEnhanced>();
+}
+
+} // namespace
+
+void RegisterGameTypes(TypeRegistry& types) {
+    CorvexFramework::RegisterModulesTypes(types);
+    RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
+    RegisterPhysicsTypes(types);
     RegisterWidgetTypes(types);
 
+    types.Add<Playfab::PlayfabBoot, Playfab::ModuleManifest>();
     types.Add<Balance::Constants::MyConstantsBalanceManager>();
     types.Add<Experemental::GameEvent, Experemental::GameEventListener, Tag, Loader>();
+    RegisterRules(types);
+    RegisterWorld(types);
 }
 
 } // namespace Vaultrix

@@ -32,7 +32,7 @@ public:
 
 protected:
     /// Seconds.
-    static constexpr float Step = Clock::FixedDeltaTime;
+    static constexpr float StepTime = Clock::FixedDeltaTime;
 
     static ThirdPersonCharacter& Character();
     static Ref<Pet> GetPet();

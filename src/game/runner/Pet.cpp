@@ -8,7 +8,7 @@ namespace Vaultrix::Scripts {
 
 namespace {
 
-constexpr float Step = Clock::FixedDeltaTime;
+constexpr float StepTime = Clock::FixedDeltaTime;
 /// Before the stop line.
 constexpr float BrakingDistance = 7;
 /// Behind the runner.
@@ -61,7 +61,7 @@ void Pet::EachStep() {
     const float z = m_Body->Position().z;
     switch (m_CurrentState) {
     case States::StartCountdown:
-        if ((m_StartTimer -= Step) <= 0)
+        if ((m_StartTimer -= StepTime) <= 0)
             StartRunning(States::Run);
         break;
     case States::Run:
@@ -96,14 +96,14 @@ void Pet::StartRunning(States state) {
 
 void Pet::Run(float dir) {
     if (std::abs(m_Body->Rotation().y) > 0.01f)
-        m_Body->MoveRotation(Slerp(m_Body->Rotation(), NoRotation, Step * m_SlerpSpeed));
-    m_CurrSped = std::clamp(m_CurrSped + Step * m_Accel * dir, 0.f, m_MaxMoveSpeed);
+        m_Body->MoveRotation(Slerp(m_Body->Rotation(), NoRotation, StepTime * m_SlerpSpeed));
+    m_CurrSped = std::clamp(m_CurrSped + StepTime * m_Accel * dir, 0.f, m_MaxMoveSpeed);
     m_Body->SetVelocity(m_Body->Rotation() * Axis::Forward * m_CurrSped);
 }
 
 void Pet::Brake() {
     Run(-1);
-    if ((m_Timer -= Step) > 0)
+    if ((m_Timer -= StepTime) > 0)
         return;
     Owner().SetActive(false);
     GameSounds::Stop(m_RunSfxId);

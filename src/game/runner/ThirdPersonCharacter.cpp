@@ -17,7 +17,7 @@ const AnimatorId OnGround = "OnGround", Speed = "Speed", IsCinematic = "IsCinema
                  Boost = "Boost", JumpPressed = "JumpPressed", Landed = "Landed";
 }
 
-constexpr float Step = Clock::FixedDeltaTime;
+constexpr float StepTime = Clock::FixedDeltaTime;
 /// How fast he turns to face his flight while the boost pushes.
 constexpr float BoostTurnSpeed = 10;
 constexpr int IgnitionBank = 0, BoostLoopBank = 1;
@@ -142,6 +142,8 @@ void ThirdPersonCharacter::OnReset() {
     m_Body->SetPosition(m_StartPosition->GetTransform().Position());
     m_Animator->SetBool(Parameter::Landed, false);
     ClearTrail();
+    for (const Ref<TrailRenderer>& trail : m_Trails)
+        trail->Clear();
     SetHat(waitingHat);
 }
 
@@ -172,7 +174,7 @@ void ThirdPersonCharacter::TurnCinematic(bool on) {
 }
 
 void ThirdPersonCharacter::Rotate() {
-    const Quaternion turned = Slerp(m_Body->Rotation(), NoRotation, Step * m_RotationOnStartSpeed);
+    const Quaternion turned = Slerp(m_Body->Rotation(), NoRotation, StepTime * m_RotationOnStartSpeed);
     m_Body->MoveRotation(std::abs(turned.y) < 0.1f ? NoRotation : turned);
 }
 
@@ -209,7 +211,7 @@ void ThirdPersonCharacter::Jump(JumpType jumpType, bool boost) {
 void ThirdPersonCharacter::Boost_Impulse() {
     m_Body->Freeze(Axes::X, Axes::YZ);
     m_Body->MoveRotation(LookRotation(m_Body->Velocity()));
-    Launch(m_BoostVector * m_Booster->GetForce(Step));
+    Launch(m_BoostVector * m_Booster->GetForce(StepTime));
     m_Animator->SetTrigger(Parameter::JumpPressed);
     m_Boost_VFX->Play();
     GameSounds::Play(m_BoostSfxCollection, m_Body->Position(), IgnitionBank);
@@ -217,7 +219,7 @@ void ThirdPersonCharacter::Boost_Impulse() {
 }
 
 void ThirdPersonCharacter::Boost(bool isPressed) {
-    if (const float force = isPressed ? m_Booster->GetForce(Step) : 0; force > 0)
+    if (const float force = isPressed ? m_Booster->GetForce(StepTime) : 0; force > 0)
         Push(force);
     else
         Tumble();
@@ -226,7 +228,7 @@ void ThirdPersonCharacter::Boost(bool isPressed) {
 void ThirdPersonCharacter::Push(float force) {
     m_CurrentTorque = 0;
     const Quaternion heading = LookRotation(m_Body->Velocity());
-    m_Body->MoveRotation(Slerp(m_Body->Rotation(), heading, Step * BoostTurnSpeed));
+    m_Body->MoveRotation(Slerp(m_Body->Rotation(), heading, StepTime * BoostTurnSpeed));
     m_Body->AddForce(m_BoostVector * force);
     m_Animator->SetBool(Parameter::Boost, true);
     m_Boost_VFX->Play();

@@ -52,7 +52,7 @@ GameStateType FinalSlide::OnUpdate() {
     Character().DoBrake();
     if (GameManager::Instance()->IsChestAvailable())
         return GameStateType::Chest;
-    if (Character().IsStopped() && (m_Timer -= Step) <= 0)
+    if (Character().IsStopped() && (m_Timer -= StepTime) <= 0)
         return GameStateType::OnReward;
     return GameStateType::FinalSlide;
 }
@@ -68,7 +68,7 @@ void PetState::OnEnter() {
 
 GameStateType PetState::OnUpdate() {
     if (m_bRamming) {
-        if ((m_Timer -= Step) <= 0 || !Character().IsGrounded())
+        if ((m_Timer -= StepTime) <= 0 || !Character().IsGrounded())
             return GameStateType::AfterPetImpact;
     } else if (Character().IsStopped()) {
         m_bRamming = true;
@@ -94,7 +94,7 @@ void ChestState::OnEnter() {
 
 GameStateType ChestState::OnUpdate() {
     Character().DoBrake();
-    return (m_Timer -= Step) <= 0 ? GameStateType::OnReward : GameStateType::Chest;
+    return (m_Timer -= StepTime) <= 0 ? GameStateType::OnReward : GameStateType::Chest;
 }
 
 void OnReward::OnEnter() {

@@ -46,7 +46,7 @@ void Run::OnEnter() {
 }
 
 GameStateType Run::OnUpdate() {
-    m_Delay = std::max(m_Delay - Step, 0.f);
+    m_Delay = std::max(m_Delay - StepTime, 0.f);
     if (m_Delay > 0) {
         Character().Rotate();
         if (const Ref<Pet> pet = GetPet())
@@ -57,7 +57,7 @@ GameStateType Run::OnUpdate() {
         return GameStateType::FirstJump;
 
     if (DistanceToStartLine(Character()) < 0)
-        m_Timer += Step;
+        m_Timer += StepTime;
     Character().Run();
     return m_Timer > Tuning().JUMP_TIMEOUT ? GameStateType::FinalSlide : GameStateType::Run;
 }
@@ -82,7 +82,7 @@ GameStateType Jump::OnUpdate() {
 
     if (pressed && HasReached(GetClock().Time(), m_NextPressTime))
         return CountPress();
-    m_Timer += Step;
+    m_Timer += StepTime;
     return m_Timer > Tuning().JUMP_TIMEOUT ? GameStateType::FinalSlide : GameStateType::Jump;
 }
 

@@ -75,7 +75,7 @@ void Boost_Tutor::OnEnter() {
 GameStateType Boost_Tutor::OnUpdate() {
     switch (m_CurrState) {
     case InnerState::Delay:
-        if ((m_Timer -= Step) <= 0)
+        if ((m_Timer -= StepTime) <= 0)
             m_CurrState = InnerState::OpenTutor;
         Boost::OnUpdate();
         break;
