@@ -88,8 +88,9 @@ bool Device::IsInternetReachable() const {
 }
 
 void Device::OpenUrl(const std::string& url) const {
-    if (IsSafeToOpen(url))
-        urlOpener(url);
+    const std::string address = Service<Http>().Resolve(url);
+    if (IsSafeToOpen(address))
+        urlOpener(address);
     else
         Log::Warning("Will not open \"{}\": it is no web, mail or store link", url);
 }

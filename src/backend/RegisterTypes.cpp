@@ -1,0 +1,19 @@
+#include "backend/RegisterTypes.h"
+
+#include "backend/account/PlayfabAuthManager.h"
+#include "backend/config/PlayfabConfigManager.h"
+#include "backend/scripts/PlayfabCloudScriptManager.h"
+#include "kernel/RegisterTypes.h"
+#include "platform/sdk/RegisterTypes.h"
+
+namespace CorvexFramework {
+
+void RegisterBackendTypes(TypeRegistry& types) {
+    RegisterKernelTypes(types);
+    RegisterSdkTypes(types);
+    types.Add<Playfab::PlayfabAuthManager, Playfab::PlayfabConfig>();
+    types.Add<Playfab::PlayfabCloudScriptManager>();
+    types.Add<Playfab::PlayfabConfigManager, Playfab::PlayfabConfigManagerConfig>();
+}
+
+} // namespace CorvexFramework
