@@ -20,11 +20,8 @@ public:
     /// Empty when the scene has none.
     static Ref<AudioManager> Instance();
 
-    /// Plays a clip of `sound` the way that the collection says. Does nothing, and gives 0, when
-    /// the collection or the manager is missing.
-    static SoundId Play(const std::string& track, const Ref<AudioCollection>& sound,
-                        Vector3 position, bool loop = false);
-    /// Likewise for a sound of the screen, which has no place.
+    /// Plays a sound of the screen, which has no place. Gives 0 when the collection or the manager
+    /// is missing.
     static SoundId PlayUi(const Ref<AudioCollection>& sound);
 
     /// 0 when sounds are off, or every source has something more important to play.

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "foundation/Dispatcher.h"
 #include "game/sheets/SheetParser.h"
 #include "platform/scene/assets/Asset.h"
 
 namespace CorvexGoogleSheetParser {
+
+using CorvexFramework::Core::Dispatcher;
 
 class ILoadable : public virtual Object {
 public:
