@@ -1,16 +1,20 @@
 #include "game/RegisterTypes.h"
 
+#include "game/analytics/AchievementBehaviour.h"
 #include "game/app/ModuleManifest.h"
 #include "game/app/PlayfabApp.h"
+#include "game/audio/AudioManager.h"
 #include "game/balance/MyConstantsBalanceManager.h"
 #include "game/common/GameEvent.h"
 #include "game/common/Utils.h"
+#include "game/offers/AdProvider.h"
 #include "game/rules/GameManager.h"
 #include "game/rules/PlayerController.h"
 #include "game/rules/states/TutorStates.h"
 #include "game/runner/CameraController.h"
 #include "game/runner/IdleAnimations.h"
 #include "game/runner/Pet.h"
+#include "game/ui/RegisterTypes.h"
 #include "game/world/Aspect.h"
 #include "game/world/Chest.h"
 #include "game/world/Markers.h"
@@ -53,8 +57,10 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Add<Playfab::PlayfabBoot, Playfab::ModuleManifest>();
     types.Add<Balance::Constants::MyConstantsBalanceManager>();
     types.Add<Experemental::GameEvent, Experemental::GameEventListener, Tag, Loader>();
+    types.Add<AudioManager, AudioCollection, InterstitialConfig, AchievementBehaviour>();
     RegisterRules(types);
     RegisterWorld(types);
+    RegisterHudTypes(types);
 }
 
 } // namespace Vaultrix
