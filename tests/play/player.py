@@ -1,0 +1,135 @@
+"""A scripted player, who plays through a Driver with nothing but the pointer."""
+
+TAP_FRAMES = 3  # Long enough for a physics step to see the press, and the next the release.
+SPLASH_FRAMES = 70
+LONGEST_RUN_FRAMES = 60 * 240
+IDLE_STATES = ("Idle", "Tutor_Idle")
+
+
+class Player:
+    """Plays with well-timed taps.
+
+        player = Player(self.launch()).start()
+        distance = player.run()
+        player.claim()
+
+    `states` lists every state that he has seen, in order. `watch`, if given, is called with the
+    driver's `game` after each frame that he plays.
+    """
+
+    def __init__(self, driver, watch=None):
+        self.driver = driver
+        self.watch = watch
+        self.states = []
+        self.game = driver("game")
+
+    @property
+    def state(self):
+        return self.game["state"]
+
+    def step(self, frames=1):
+        """Plays frames one by one, so that no state goes unseen."""
+        for _ in range(frames):
+            self.driver("step")
+            self.game = self.driver("game")
+            if self.states[-1:] != [self.state]:
+                self.states.append(self.state)
+            if self.watch:
+                self.watch(self.game)
+
+    def wait(self, done):
+        """Plays frames until `done()`."""
+        for _ in range(LONGEST_RUN_FRAMES):
+            if done():
+                return
+            self.step()
+        raise AssertionError(f"stuck at {self.game}; the screen shows {self.driver('texts')}")
+
+    def tap(self):
+        self.driver("press")
+        self.step(TAP_FRAMES)
+        self.driver("release")
+        self.step(TAP_FRAMES)
+
+    def start(self):
+        """Gets through start-up, accepting the consent window if one is up. Returns himself."""
+        def ready():
+            if self.driver.control("Accept"):
+                self.driver("click", "Accept")
+            return self.driver("game")["ready"]
+
+        self.driver.step_until(ready, seconds=60)
+        self.step(SPLASH_FRAMES)
+        return self
+
+    def run(self):
+        """Plays a whole run, the tutorial's too, up to its reward. Returns the distance."""
+        self.begin_run()
+        self.take_off()
+        self.jump_on_landing()
+        self.boost()
+        return self.finish_run()
+
+    def begin_run(self):
+        """Taps to start, and through the tutorial's instructions."""
+        self.tap()
+        if self.state == "Tutor_Run":
+            self.tap()
+            self.tap()
+
+    def take_off(self):
+        """Taps just before the start line."""
+        self.wait(lambda: self.game["z"] > self.game["start_z"] - 0.7)
+        self.tap()
+
+    def wait_for_landing(self):
+        self.wait(lambda: not self.game["grounded"])
+        self.wait(lambda: self.game["grounded"])
+
+    def jump_on_landing(self):
+        self.wait_for_landing()
+        self.tap()
+
+    def boost(self):
+        """Presses at the next landing, and holds until he is down again."""
+        self.wait_for_landing()
+        self.driver("press")
+        self.step(TAP_FRAMES)
+        if self.state == "Tutor_Boost":  # It freezes the flight until he presses anew.
+            self.step(30)
+            self.driver("release")
+            self.step(TAP_FRAMES)
+            self.driver("press")
+        self.wait_for_landing()
+        self.driver("release")
+
+    def finish_run(self):
+        """Watches the run to its end, and returns the distance."""
+        self.wait(lambda: self.state in IDLE_STATES)
+        return self.game["distance"]
+
+    def claim(self):
+        """Closes any window that comes before the reward, claims it, and returns the gold paid."""
+        before = self.driver("game")["gold"]
+        self.reach("Claim")
+        self.driver.click("Claim")
+        self.step(2)
+        return self.game["gold"] - before
+
+    def reach(self, name):
+        """Closes windows, such as a new hat's or the rating prompt, until that control shows."""
+        def shown():
+            if self.driver.control(name):
+                return True
+            if self.driver.control("Close"):
+                self.driver("click", "Close")
+            return False
+
+        self.driver.step_until(shown)
+
+    def play(self):
+        """A run and its claim, leaving the game ready for the next. Returns the distance."""
+        distance = self.run()
+        self.claim()
+        self.reach("Settings")
+        return distance
