@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 
+#include "driver/GameReport.h"
 #include "platform/base/Text.h"
 #include "platform/device/Device.h"
 #include "platform/device/Http.h"
@@ -78,6 +79,7 @@ const std::vector<Driver::Command> Driver::Commands = {
     {"focus", "on|off", &Driver::Focus},
     {"quit", "", &Driver::Quit},
     {"sleep", "SECONDS", &Driver::Sleep},
+    {"game", "", &Driver::Game},
     {"controls", "", &Driver::Controls},
     {"texts", "", &Driver::Texts},
     {"pref", "KEY [int|float|string VALUE]", &Driver::Pref},
@@ -235,6 +237,10 @@ Json Driver::Sleep(Arguments& arguments) {
     arguments.End();
     GetClock().Sleep(seconds);
     return {};
+}
+
+Json Driver::Game(Arguments&) {
+    return ReportGame();
 }
 
 Json Driver::Controls(Arguments&) {

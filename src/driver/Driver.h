@@ -55,6 +55,7 @@ private:
     Json Focus(Arguments& arguments);
     Json Quit(Arguments& arguments);
     Json Sleep(Arguments& arguments);
+    Json Game(Arguments& arguments);
     Json Controls(Arguments& arguments);
     Json Texts(Arguments& arguments);
     Json Pref(Arguments& arguments);

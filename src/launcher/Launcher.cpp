@@ -1,11 +1,9 @@
 #include "launcher/Launcher.h"
 
 #include "foundation/Foundation.h"
-#include "foundation/RegisterTypes.h"
-#include "platform/audio/RegisterTypes.h"
+#include "game/RegisterTypes.h"
 #include "platform/device/Http.h"
 #include "platform/scene/World.h"
-#include "platform/widgets/RegisterTypes.h"
 #include "server/LocalServer.h"
 
 namespace Vaultrix {
@@ -15,9 +13,7 @@ using namespace Platform;
 namespace {
 
 void RegisterAllTypes(TypeRegistry& types) {
-    CorvexFramework::RegisterFoundationTypes(types);
-    RegisterAudioTypes(types);
-    RegisterWidgetTypes(types);
+    RegisterGameTypes(types);
 }
 
 } // namespace
