@@ -5,6 +5,7 @@
 #include "platform/device/Http.h"
 #include "platform/scene/World.h"
 #include "server/LocalServer.h"
+#include "ui/RegisterTypes.h"
 
 namespace Vaultrix {
 
@@ -14,6 +15,7 @@ namespace {
 
 void RegisterAllTypes(TypeRegistry& types) {
     RegisterGameTypes(types);
+    CorvexFramework::RegisterUiTypes(types);
 }
 
 } // namespace

@@ -4,12 +4,22 @@
 #include "platform/animation/RegisterTypes.h"
 #include "platform/audio/RegisterTypes.h"
 #include "platform/widgets/RegisterTypes.h"
+#include "ui/dialogs/AdLoadingWindow.h"
+#include "ui/dialogs/DialogWindow.h"
+#include "ui/dialogs/EnterTextWindow.h"
+#include "ui/dialogs/LanguageSelectorWindow.h"
+#include "ui/dialogs/LoadingScreen.h"
+#include "ui/dialogs/PopUpMessage.h"
+#include "ui/dialogs/PopUpWindow.h"
+#include "ui/dialogs/ProcessWindow.h"
 #include "ui/effects/Effect.h"
 #include "ui/effects/ManualAnimator.h"
 #include "ui/effects/PopText.h"
 #include "ui/lists/InfiniteElementSet.h"
 #include "ui/lists/StarBar.h"
 #include "ui/lists/Toolbar.h"
+#include "ui/views/View.h"
+#include "ui/views/ViewFactory.h"
 #include "ui/widgets/AsyncButton.h"
 #include "ui/widgets/CustomLoopAnimation.h"
 #include "ui/widgets/DownloadabeRawImage.h"
@@ -45,6 +55,12 @@ void AddEffects(TypeRegistry& types) {
     types.Add<Effect, ManualAnimator, PopText>();
 }
 
+void AddWindows(TypeRegistry& types) {
+    types.Add<Windows::RootCanvas, Windows::TopBar, Windows::WindowsManager, WindowCover>();
+    types.Add<AdLoadingWindow, DialogWindow, EnterTextWindow, LanguageButton,
+              LanguageSelectorWindow, LoadingScreen, PopUpMessage, PopUpWindow, ProcessWindow>();
+}
+
 } // namespace
 
 void RegisterUiTypes(TypeRegistry& types) {
@@ -55,7 +71,8 @@ void RegisterUiTypes(TypeRegistry& types) {
     AddLists(types);
     AddWidgets(types);
     AddEffects(types);
-    types.Add<Windows::RootCanvas, Windows::TopBar, Windows::WindowsManager, Utils::WindowCover>();
+    AddWindows(types);
+    types.Add<Views::View, Views::ViewFactory>();
 }
 
 } // namespace CorvexFramework

@@ -13,7 +13,7 @@ using namespace CorvexFramework;
 ///     Get<IShop>()->Buy("Hat");
 ///
 /// A core module that the list leaves out costs only a warning.
-class AppTest : public EngineTest {
+class AppTest : public virtual EngineTest {
 protected:
     AppTest();
 

@@ -9,7 +9,7 @@ namespace Testing {
 
 /// An engine that is worked through real input events. Each takes a frame; points are pixels from
 /// the top left.
-class WidgetTest : public EngineTest {
+class WidgetTest : public virtual EngineTest {
 protected:
     WidgetTest() { RegisterWidgetTypes(GetTypes()); }
 

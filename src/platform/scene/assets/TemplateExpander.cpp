@@ -23,6 +23,15 @@ Json* FindChild(Json& parent, std::string_view path, std::size_t count = SIZE_MA
     return nullptr;
 }
 
+/// For a child only: the top object of a file is named after that file, whatever it nests.
+Json NamedAfterTemplate(Json child) {
+    if (!child.Has("name") && child.Has("template")) {
+        const std::string path = child["template"].AsString();
+        child.Set("name", path.substr(path.rfind('/') + 1));
+    }
+    return child;
+}
+
 } // namespace
 
 const Json& TemplateExpander::ExpandFile(const std::string& path) {
@@ -46,13 +55,7 @@ const Json& TemplateExpander::ExpandFile(const std::string& path) {
 }
 
 Json TemplateExpander::Expand(const Json& node) {
-    Json result = Json::Members();
-    if (node.Has("template")) {
-        const std::string& path = node["template"].AsString();
-        result = ExpandFile(path);
-        if (!result.Has("name") && !result.Has("class"))
-            result.Set("name", path.substr(path.rfind('/') + 1));
-    }
+    Json result = node.Has("template") ? ExpandFile(node["template"].AsString()) : Json::Members();
     Apply(result, node);
     return result;
 }
@@ -81,7 +84,7 @@ void TemplateExpander::ApplyChildren(Json& base, const Json::Items& children) {
             } else if (Text::Contains(name, "/")) {
                 throw FormatError("the template has no such object");
             } else {
-                base.Edit("children").AsArray().push_back(Expand(child));
+                base.Edit("children").AsArray().push_back(NamedAfterTemplate(Expand(child)));
             }
         } catch (const FormatError& error) {
             throw FormatError(fmt::format("object \"{}\": {}", name, error.what()));
