@@ -23,7 +23,7 @@
 #include "platform/animation/RegisterTypes.h"
 #include "platform/audio/RegisterTypes.h"
 #include "platform/physics/RegisterTypes.h"
-#include "platform/widgets/RegisterTypes.h"
+#include "ui/RegisterTypes.h"
 
 namespace Vaultrix {
 
@@ -49,10 +49,10 @@ void RegisterWorld(TypeRegistry& types) {
 
 void RegisterGameTypes(TypeRegistry& types) {
     CorvexFramework::RegisterModulesTypes(types);
+    CorvexFramework::RegisterUiTypes(types);
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
     RegisterPhysicsTypes(types);
-    RegisterWidgetTypes(types);
 
     types.Add<Playfab::PlayfabBoot, Playfab::ModuleManifest>();
     types.Add<Balance::Constants::MyConstantsBalanceManager>();
