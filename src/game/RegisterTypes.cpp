@@ -14,7 +14,7 @@
 #include "game/runner/CameraController.h"
 #include "game/runner/IdleAnimations.h"
 #include "game/runner/Pet.h"
-#include "game/ui/RegisterTypes.h"
+#include "game/ui/RegisterHudTypes.h"
 #include "game/world/Aspect.h"
 #include "game/world/Chest.h"
 #include "game/world/Markers.h"

@@ -1,4 +1,4 @@
-#include "game/ui/RegisterTypes.h"
+#include "game/ui/RegisterHudTypes.h"
 
 #include "game/audio/UiSounds.h"
 #include "game/ui/HUD.h"
