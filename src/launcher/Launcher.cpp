@@ -4,6 +4,7 @@
 #include "game/RegisterTypes.h"
 #include "platform/device/Http.h"
 #include "platform/scene/World.h"
+#include "progress/RegisterTypes.h"
 #include "server/LocalServer.h"
 #include "ui/RegisterTypes.h"
 
@@ -16,6 +17,7 @@ namespace {
 void RegisterAllTypes(TypeRegistry& types) {
     RegisterGameTypes(types);
     CorvexFramework::RegisterUiTypes(types);
+    CorvexFramework::RegisterProgressTypes(types);
 }
 
 } // namespace

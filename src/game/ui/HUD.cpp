@@ -18,6 +18,7 @@
 #include "platform/device/Device.h"
 #include "platform/graphics/effects/ParticleSystem.h"
 #include "platform/widgets/controls/Button.h"
+#include "progress/ui/ProgressTrackerWindow.h"
 
 namespace Vaultrix::Scripts {
 namespace {
@@ -124,50 +125,51 @@ void HUD::OnEvent(Sender sender, const Event& event) {
     const auto value = [&] { return event.As<InventoryEvent>().Value; };
 
     switch (event.Type) {
-    case EventType::Gold:
-    case EventType::ItemUpgraded:
-        SetGold(value());
-        return UpdateUpgradeButtons();
-    case EventType::RewardedVideoReady:
-        return UpdateUpgradeButtons();
-    case EventType::BestResult:
-        return SetBestResult(value());
-    case EventType::NewBestResult:
-        return ShowNewBestResultMsg();
-    case EventType::Boost:
-        return m_ProgressBar->SetProgress(value());
-    case EventType::Upgrade:
-    case EventType::Upgrade_Ad:
-        AudioManager::PlayUi(m_UpgradeSfxCollection);
-        [[fallthrough]];
-    case EventType::ChangeSkin:
-    case EventType::ShowRewardedVideo:
-    case EventType::NiknameSet:
-        return OnSendEvent.Invoke(sender, event);
-    case EventType::OfflineGold:
-        return OnShowOfflineReward(Saturate<int>(value()), 1, Constants::AD_MULTIPLIER_BIG);
-    case EventType::OnClaimGold:
-    case EventType::OnClaimGold_Rewarded:
-        return OnClaimGold(sender, event.As<WndEvent>());
-    case EventType::OnSetNewSkin:
-        return OnSetNewSkin(event);
-    case EventType::ShowRateUs:
-        return OnOpen(m_RateUsWnd);
-    case EventType::GameRated:
-        return OnGameRated(event.As<InventoryEvent>());
-    case EventType::BannerReady:
-        return MakeRoomForBanner(value());
-    case EventType::RobloxConditionTriggered:
-        return RobloxConditionTriggered(event);
-    default:
-        return;
+        case EventType::Gold:
+        case EventType::ItemUpgraded:
+            SetGold(value());
+            return UpdateUpgradeButtons();
+        case EventType::RewardedVideoReady:
+            return UpdateUpgradeButtons();
+        case EventType::BestResult:
+            return SetBestResult(value());
+        case EventType::NewBestResult:
+            return ShowNewBestResultMsg();
+        case EventType::Boost:
+            return m_ProgressBar->SetProgress(value());
+        case EventType::Upgrade:
+        case EventType::Upgrade_Ad:
+            AudioManager::PlayUi(m_UpgradeSfxCollection);
+            [[fallthrough]];
+        case EventType::ChangeSkin:
+        case EventType::ShowRewardedVideo:
+        case EventType::NiknameSet:
+            return OnSendEvent.Invoke(sender, event);
+        case EventType::OfflineGold:
+            return OnShowOfflineReward(Saturate<int>(value()), 1, Constants::AD_MULTIPLIER_BIG);
+        case EventType::OnClaimGold:
+        case EventType::OnClaimGold_Rewarded:
+            return OnClaimGold(sender, event.As<WndEvent>());
+        case EventType::OnSetNewSkin:
+            return OnSetNewSkin(event);
+        case EventType::ShowRateUs:
+            return OnOpen(m_RateUsWnd);
+        case EventType::GameRated:
+            return OnGameRated(event.As<InventoryEvent>());
+        case EventType::BannerReady:
+            return MakeRoomForBanner(value());
+        case EventType::RobloxConditionTriggered:
+            return RobloxConditionTriggered(event);
+        default:
+            return;
     }
 }
 
 void HUD::OnClaimGold(Sender sender, const WndEvent& claim) {
     OnClose();
     AudioManager::PlayUi(m_RewardSfxCollection);
-    OnSendEvent.Invoke(sender, WndEvent(EventType::OnClaimGold, claim.Wnd, claim.WndType, claim.Multiplier));
+    OnSendEvent.Invoke(
+        sender, WndEvent(EventType::OnClaimGold, claim.Wnd, claim.WndType, claim.Multiplier));
 }
 
 void HUD::OnSetNewSkin(const Event& event) {
@@ -249,6 +251,7 @@ void HUD::OnProgressTrackerClick() {
     const Ref<IProgressTracker> tracker = App::Core()->GetModule<IProgressTracker>();
     if (!windows || !tracker)
         return Log::Warning("The progress window needs a windows manager and a progress tracker");
+    windows->Show<CorvexFramework::ProgressTracker::UI::ProgressTrackerWindow>(tracker);
 }
 
 void HUD::OnShowMainHud(bool show) {
