@@ -7,6 +7,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/scene/World.h"
+#include "platform/sdk/ads/AdMediation.h"
 #include "platform/widgets/Widgets.h"
 
 #include <istream>
@@ -83,6 +84,7 @@ const std::vector<Driver::Command> Driver::Commands = {
     {"controls", "", &Driver::Controls},
     {"texts", "", &Driver::Texts},
     {"pref", "KEY [int|float|string VALUE]", &Driver::Pref},
+    {"ad", "normal|none|fail", &Driver::Ad},
     {"log", "", &Driver::TakeLog},
     {"outbox", "", &Driver::TakeOutbox},
     {"shot", "FILE", &Driver::Shot},
@@ -271,6 +273,13 @@ Json Driver::Pref(Arguments& arguments) {
     Preferences::Value value = TakePreference(arguments);
     arguments.End();
     preferences.Set(key, std::move(value));
+    return {};
+}
+
+Json Driver::Ad(Arguments& arguments) {
+    const auto supply = static_cast<AdSupply>(arguments.Choice({"normal", "none", "fail"}));
+    arguments.End();
+    Service<AdMediation>().SetSupply(supply);
     return {};
 }
 

@@ -59,6 +59,7 @@ private:
     Json Controls(Arguments& arguments);
     Json Texts(Arguments& arguments);
     Json Pref(Arguments& arguments);
+    Json Ad(Arguments& arguments);
     Json TakeLog(Arguments& arguments);
     Json TakeOutbox(Arguments& arguments);
     Json Shot(Arguments& arguments);

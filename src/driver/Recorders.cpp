@@ -6,6 +6,7 @@
 #include "platform/base/reflection/Serialization.h"
 #include "platform/device/Device.h"
 #include "platform/device/Notifications.h"
+#include "platform/sdk/analytics/AnalyticsSdk.h"
 
 namespace Vaultrix {
 
@@ -26,6 +27,7 @@ Outbox::Outbox() {
     Service<Audio>().soundStarted.Add(
         this, [this](const AudioClip& clip) { sounds.push_back(clip.Name()); });
     Service<Device>().urlOpener = {this, [this](const std::string& url) { urls.push_back(url); }};
+    Service<AnalyticsJournal>().OnWritten.Add(this, [this](const Json& event) { events.push_back(event); });
     Service<Notifications>().OnScheduled.Add(
         this, [this](const LocalNotification& sent) { notifications.push_back(ToJson(sent)); });
 }

@@ -1,5 +1,7 @@
 #include "launcher/Launcher.h"
 
+#include "ads/RegisterTypes.h"
+#include "analytics/RegisterTypes.h"
 #include "foundation/Foundation.h"
 #include "game/RegisterTypes.h"
 #include "platform/device/Http.h"
@@ -15,6 +17,8 @@ using namespace Platform;
 namespace {
 
 void RegisterAllTypes(TypeRegistry& types) {
+    CorvexFramework::RegisterAdsTypes(types);
+    CorvexFramework::RegisterAnalyticsTypes(types);
     RegisterGameTypes(types);
     CorvexFramework::RegisterUiTypes(types);
     CorvexFramework::RegisterProgressTypes(types);

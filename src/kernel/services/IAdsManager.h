@@ -33,7 +33,7 @@ public:
 
     /// These two carry the placement.
     Event<const std::string&> OnRewardedAttemptToShow, OnRewardedShowStarted;
-    /// These two carry the placement or the ad unit, and are raised before the result settles.
+    /// These two carry the placement or the ad unit, as the module chooses.
     Event<const std::string&> OnRewardedSuccessfully, OnRewardedClosed;
     Event<> OnRewardedAdLoaded;
     Event<const RewardedAdErrorArgs&> OnRewardedError;

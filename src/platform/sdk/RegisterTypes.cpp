@@ -1,11 +1,15 @@
 #include "platform/sdk/RegisterTypes.h"
 
+#include "platform/sdk/ads/TestAdCard.h"
+#include "platform/sdk/analytics/AnalyticsSdk.h"
 #include "platform/sdk/referrer/ReferrerSdk.h"
+#include "platform/widgets/RegisterTypes.h"
 
 namespace Platform {
 
 void RegisterSdkTypes(TypeRegistry& types) {
-    types.Add<ReferrerSettings>();
+    RegisterWidgetTypes(types);
+    types.Add<TestAdCard, DeviceLanguageText, AppMetricaActivator, ReferrerSettings>();
 }
 
 } // namespace Platform

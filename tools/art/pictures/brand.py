@@ -57,5 +57,6 @@ def sprites():
 
 def illustrations():
     """The icons that windows show as their main picture, at two and a half times the size."""
-    made = {"CoinPile": icons.coin_pile, "Chest": icons.chest, "Trophy": icons.trophy}
+    made = {"CoinPile": icons.coin_pile, "Chest": icons.chest, "Trophy": icons.trophy,
+            "Video": icons.video}
     return {name: icons.drawn(draw, 320) for name, draw in made.items()}
