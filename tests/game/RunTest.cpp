@@ -20,8 +20,11 @@ protected:
     RunTest() {
         Vaultrix::RegisterGameTypes(GetTypes());
         UsePackagedAssets();
-        WriteAsset("Configs/ModuleManifest.json",
-                   R"({"class": "ModuleManifest", "timer": "CoroutineTimer"})");
+        WriteAsset("Configs/ModuleManifest.json", R"({
+            "class": "ModuleManifest", "timer": "CoroutineTimer", "net": "NetworkManager",
+            "serializator": "JsonSerializator",
+            "local": {"implementationType": "LocalizationManager",
+                      "configLink": "Configs/LocalizationConfig"}})");
         SaveLoad::Instance().JumpCounter.Set(1);
     }
 
@@ -63,7 +66,9 @@ protected:
         Step(3);
     }
 
-    void Land() { ASSERT_TRUE(StepUntil([] { return Runner().IsGrounded(); })); }
+    void Land() {
+        ASSERT_TRUE(StepUntil([] { return Runner().IsGrounded(); }));
+    }
 
     void FinishAndClaim() {
         Reach(GameStateType::Idle);
@@ -83,7 +88,8 @@ TEST_F(RunTest, TakeOffIsGradedByDistanceToTheLine) {
                                                 {-0.1f, JumpType::Ok}};
     for (const auto& [before, grade] : cases) {
         TakeOffAt(before);
-        EXPECT_THAT(std::exchange(grades, {}), ElementsAre(grade)) << before << " m before the line";
+        EXPECT_THAT(std::exchange(grades, {}), ElementsAre(grade))
+            << before << " m before the line";
         FinishAndClaim();
     }
 }

@@ -10,7 +10,7 @@ from player import Player
 with (ROOT / "tools/balance/Balance.tsv").open(encoding="utf-8") as sheet:
     BALANCE = list(csv.DictReader(sheet, delimiter="\t"))
 
-GOLD, BEST, JUMP_LEVEL, BOOST_LEVEL, RUNS = "1", "2", "3", "4", "10"
+BEST, JUMP_LEVEL, BOOST_LEVEL, HAT, RUNS, SOUND = "2", "3", "4", "7", "10", "15"
 START_GOLD = 150
 EMPTY_LINK = re.compile(r"Cannot get module <b>\w+</b>")
 
@@ -47,10 +47,10 @@ class GameTest(PlayTest):
         self.assertIn(f"{distance:.1f} m", player.driver("texts"))
 
     def test_every_state_is_reached_with_one_ram_a_run(self):
-        player = self.player({JUMP_LEVEL: 5, BOOST_LEVEL: 5})
+        player = self.player({JUMP_LEVEL: 10, BOOST_LEVEL: 10})
         distance = player.run()
         self.assertEqual(player.claim(), 2 * round(distance) + 2 * int(BALANCE[0]["ChestGold"]))
-        self.assertEqual(player.driver("pref", "7"), BALANCE[0]["Hat"])
+        self.assertEqual(player.driver("pref", HAT), BALANCE[0]["Hat"])
         player.driver("outbox")
         player.run()
 
@@ -80,11 +80,11 @@ class GameTest(PlayTest):
         self.assertGreater(player.run(), 10_000)
 
         shifts = 0
-        for before, after in pairwise(frames):
+        for before, after in pairwise(frame for frame in frames if frame["distance"] > 0):
             shifted = 5000 if after["z"] < before["z"] - 1000 else 0
             shifts += shifted > 0
             gained = after["distance"] - before["distance"]
-            self.assertTrue(-1 < gained <= max(before["vz"], after["vz"]) / 50 + 10.01, after)
+            self.assertTrue(-0.1 < gained <= max(before["vz"], after["vz"]) / 50 + 0.1, after)
             if shifted:
                 self.assertAlmostEqual(gained, after["vz"] / 60, delta=0.2)
                 for key in ("camera_behind", "camera_above"):
@@ -115,11 +115,11 @@ class GameTest(PlayTest):
 
     def test_the_gift_comes_once_and_time_away_pays(self):
         player = self.player({RUNS: 1})
-        player.driver("pref", "15", "int", 0)
+        player.driver("pref", SOUND, "int", 0)
         player.driver.close()
 
         player = self.player()
-        self.assertEqual((player.game["gold"], player.driver("pref", "15")), (START_GOLD, 0))
+        self.assertEqual((player.game["gold"], player.driver("pref", SOUND)), (START_GOLD, 0))
         player.driver("pause")
         player.driver("sleep", 3 * 3600)
         player.driver("resume")
