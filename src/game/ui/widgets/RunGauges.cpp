@@ -26,9 +26,11 @@ void ProgressBar::SetProgress(float fuel) {
 }
 
 void DistanceMeter::AfterFrame() {
-    const int metres = ScoreCounter::Instance().Score();
+    // The counter credits its least distance from the start, when it has not been covered yet.
+    const ScoreCounter& counter = ScoreCounter::Instance();
+    const int metres = counter.Distance() > Constants::MIN_DIST ? counter.Score() : 0;
     if (std::exchange(shown, metres) != metres)
-        GetComponent<Label>()->SetText(Translate("{0} m", {std::to_string(metres)}));
+        GetComponent<Label>()->SetText(metres ? Translate("{0} m", {std::to_string(metres)}) : "");
 }
 
 } // namespace Vaultrix::Scripts

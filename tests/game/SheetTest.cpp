@@ -55,11 +55,12 @@ protected:
 
 TEST_F(SheetTest, ColumnsFillTheFieldsOfTheirNames) {
     Stable stable;
-    stable.ParseSheet(Sheet::SplitRows("NAME\ttop\u00A0speed\tlegs\tfoods\ttame\tcolour\r\n"
-                                       "Ann\t2.5\tmany\t1-2, 3\tyes\tgrey\textra\n"
-                                       "\r"
-                                       "Bo\t\t3\ta, b\tperhaps\n"
-                                       "Ann\t9\t4\tone two\n"));
+    stable.ParseSheet(
+        Sheet::SplitRows("NAME\ttop\u00A0speed\tlegs\tfoods\ttame\tcolour\r\n"
+                         "Ann\t2.5\tmany\t1-2, 3\tyes\tgrey\textra\n"
+                         "\r"
+                         "Bo\t\t3\ta, b\tperhaps\n"
+                         "Ann\t9\t4\tone two\n"));
     const auto& ponies = stable.Items();
     ASSERT_THAT(ponies, SizeIs(3));
     EXPECT_EQ(std::tie(ponies[0].speed, ponies[0].legs, ponies[0].tame), std::tuple(2.5f, 0, true));
@@ -70,12 +71,14 @@ TEST_F(SheetTest, ColumnsFillTheFieldsOfTheirNames) {
 
     EXPECT_EQ(stable["Ann"], &ponies[0]);
     EXPECT_EQ(stable["Cy"], nullptr);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Such Id already added"), HasSubstr("Cy not found")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("Such Id already added"), HasSubstr("Cy not found")));
 }
 
 TEST_F(SheetTest, RowsOfANameAndAValueFillOneRecord) {
     Pony pony;
-    SheetParser::ParseToObject(pony, {"name,Ann,ignored", "", "legs", "wings,2", "TOP SPEED,7"}, ',', {});
+    SheetParser::ParseToObject(pony, {"name,Ann,ignored", "", "legs", "wings,2", "TOP SPEED,7"},
+                               ',', {});
     EXPECT_EQ(std::tie(pony.name, pony.legs, pony.speed), std::tuple("Ann", 4, 7.f));
 }
 
@@ -84,7 +87,8 @@ TEST_F(SheetTest, ADownloadUpdatesTheFirstRowsAndAFailedOneChangesNothing) {
     EXPECT_THAT(TakeErrors(), ElementsAre("Cannot find instance of Stable under path: Stable!"));
 
     WebServer server;
-    WriteAsset("Stable.json", R"({"class": "Stable", "_type": "CSV", "_url": ")" + server.Url("/sheet") +
+    WriteAsset("Stable.json", R"({"class": "Stable", "_type": "CSV", "_url": ")" +
+                                  server.Url("/sheet") +
                                   R"(", "_items": [{"Name": "Ann"}, {"Name": "Bo"}]})");
     Stable& stable = *Stable::Instance();
     const auto download = [&] {
@@ -103,7 +107,8 @@ TEST_F(SheetTest, ADownloadUpdatesTheFirstRowsAndAFailedOneChangesNothing) {
 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("500"), "No internet!"));
     EXPECT_EQ(Files::Read(DataFolder() / "Stable.csv"), "name,legs\nCy,6\n");
-    EXPECT_THAT(stable.Items(), ElementsAre(testing::Field(&Pony::name, "Cy"), testing::Field(&Pony::name, "Bo")));
+    EXPECT_THAT(stable.Items(),
+                ElementsAre(testing::Field(&Pony::name, "Cy"), testing::Field(&Pony::name, "Bo")));
 }
 
 } // namespace

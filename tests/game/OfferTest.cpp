@@ -3,10 +3,9 @@
 #include "game/offers/OfferManager.h"
 #include "game/ui/widgets/UpgradeButton.h"
 #include "game/ui/windows/RewardWnd.h"
+#include "platform/device/Http.h"
 #include "support/EngineTest.h"
 #include "support/web/WebServer.h"
-#include "platform/device/Http.h"
-#include "ui/RegisterTypes.h"
 
 namespace Testing {
 namespace {
@@ -19,7 +18,8 @@ class TestAds final : public AdProvider_Editor {
 public:
     bool IsRewardedAvailable() const override { return available; }
     void End(bool success) {
-        OnSendRewardedEvent.Invoke(nullptr, RewardedVideoClosed(EventType::RewardedVideoClosed, success));
+        OnSendRewardedEvent.Invoke(nullptr,
+                                   RewardedVideoClosed(EventType::RewardedVideoClosed, success));
     }
 
     bool available = true;
@@ -30,7 +30,6 @@ class OfferTest : public EngineTest {
 protected:
     OfferTest() {
         Vaultrix::RegisterGameTypes(engine->types);
-        CorvexFramework::RegisterUiTypes(engine->types);
         UsePackagedAssets();
         LoadObjects(R"({"template": "Templates/Game/HUD"})");
         wnd = Find("HUD/JumpRewardWnd")->GetComponent<JumpRewardWnd>();
@@ -39,7 +38,9 @@ protected:
     void Start() {
         auto provider = std::make_unique<TestAds>();
         ads = provider.get();
-        offers = std::make_unique<OfferManager>(std::move(provider), std::make_unique<AchievementManager>(), &Inventory::Instance(), &config);
+        offers = std::make_unique<OfferManager>(std::move(provider),
+                                                std::make_unique<AchievementManager>(),
+                                                &Inventory::Instance(), &config);
         offers->Init();
         offers->Subscribe({&config, [this](Sender, const GameEvent& event) { Record(event); }});
         wnd->Init(offers.get());
@@ -145,7 +146,8 @@ TEST_F(OfferTest, AnUpgradeOutOfReachIsOfferedForAnAdvertisementAfterAFlight) {
     Start();
     offers->OnReset(0);
     const auto jump = [&] {
-        return offers->ProcessUpgradeButtons(Inventory::Instance().GetUpgradeInfo()).at(UpgradeButtonType::Jump);
+        return offers->ProcessUpgradeButtons(Inventory::Instance().GetUpgradeInfo())
+            .at(UpgradeButtonType::Jump);
     };
     EXPECT_FALSE(jump().IsActive);
     PlayRun();
