@@ -5,7 +5,9 @@ from pathlib import Path
 
 from art.pictures import brand, effects, icons, widgets
 
-SPRITES = Path(__file__).resolve().parent.parent / "assets" / "Sprites"
+ROOT = Path(__file__).resolve().parent.parent
+SPRITES = ROOT / "assets" / "Sprites"
+POSTCARD = ROOT / "examples/showcase/BundleSources/sprite/Showcase/PostcardPicture.png"
 FOLDERS = (
     ("Ui", widgets.sprites),
     ("Ui", effects.lights),
@@ -23,6 +25,7 @@ def main():
         for name, canvas in draw().items():
             canvas.save(SPRITES / folder / f"{name}.png")
             areas.append(canvas.width * canvas.height)
+    brand.postcard().save(POSTCARD)
     print(f"{len(areas)} sprites, {sum(areas) / 2048**2:.0%} of a 2048 x 2048 atlas")
 
 

@@ -1,8 +1,11 @@
 #include "backend/RegisterTypes.h"
 
 #include "backend/account/PlayfabAuthManager.h"
+#include "backend/bundles/PlayfabBundlesStorage.h"
+#include "backend/config/LocalConfigManager.h"
 #include "backend/config/PlayfabConfigManager.h"
 #include "backend/scripts/PlayfabCloudScriptManager.h"
+#include "backend/sheets/GoogleSheetConfigManager.h"
 #include "kernel/RegisterTypes.h"
 #include "platform/sdk/RegisterTypes.h"
 
@@ -13,6 +16,8 @@ void RegisterBackendTypes(TypeRegistry& types) {
     RegisterSdkTypes(types);
     types.Add<Playfab::PlayfabAuthManager, Playfab::PlayfabConfig>();
     types.Add<Playfab::PlayfabCloudScriptManager>();
+    types.Add<Playfab::PlayfabBundlesStorage>();
+    types.Add<GoogleSheetConfigs::GoogleSheetConfigManager, LocalConfigs::LocalConfigManager>();
     types.Add<Playfab::PlayfabConfigManager, Playfab::PlayfabConfigManagerConfig>();
 }
 

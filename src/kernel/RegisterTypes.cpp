@@ -2,6 +2,8 @@
 
 #include "foundation/RegisterTypes.h"
 #include "kernel/AppBoot.h"
+#include "kernel/bundles/AssetBundleLinks.h"
+#include "kernel/bundles/SceneBundleLink.h"
 #include "kernel/services/IAdsManager.h"
 #include "kernel/services/IAnalyticsManager.h"
 #include "kernel/services/IBundleStorage.h"
@@ -30,11 +32,16 @@
 #include "kernel/services/IViewFactory.h"
 #include "kernel/services/IWalletManager.h"
 #include "kernel/services/IWindowsManager.h"
+#include "platform/bundles/RegisterTypes.h"
 
 namespace CorvexFramework {
 
 void RegisterKernelTypes(TypeRegistry& types) {
     RegisterFoundationTypes(types);
+    RegisterBundlesTypes(types);
+    types.Add<BundlesManager, BehaviourModuleBundleLink, BootConfigBundleLink,
+              GlobalConfigBundleLink, ModuleConfigBundleLink, ModuleManifestBundleLink,
+              SceneBundleLink, SceneObjectBundleLink>();
     types.Add<BootConfig, GlobalConfig, BundlesConfig, ModuleConfig, AppListener, DummyModule>();
     types.Add<IModule, IAdsManager, IAnalyticsManager, IBundleStorage, IBundlesManager,
               ICloudAuthentication, ICloudConfigManager, ICloudLeaderboards, ICloudScriptManager,

@@ -1,6 +1,7 @@
 #include "modules/RegisterTypes.h"
 
 #include "kernel/RegisterTypes.h"
+#include "kernel/bundles/AssetBundleLinks.h"
 #include "modules/localization/LocalizationManager.h"
 #include "modules/network/NetworkManager.h"
 #include "modules/notifications/AndroidNotificationsManager.h"
@@ -14,8 +15,11 @@
 #include "modules/timer/CoroutineManager.h"
 #include "modules/timer/CoroutineTimer.h"
 #include "modules/wallet/WalletManager.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/RegisterTypes.h"
+#include "platform/graphics/Material.h"
 #include "platform/graphics/RegisterTypes.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/physics/RegisterTypes.h"
 #include "platform/widgets/RegisterTypes.h"
 
@@ -27,6 +31,7 @@ void RegisterModulesTypes(TypeRegistry& types) {
     RegisterGraphicsTypes(types);
     RegisterPhysicsTypes(types);
     RegisterWidgetTypes(types);
+    types.Add<AudioClipBundleLink, MaterialBundleLink, SpriteBundleLink, TextureBundleLink>();
     types.Add<CoroutineTimer::CoroutineTimer, CoroutineManager::CoroutineManager>();
     types.Add<LocalCacheManager::JsonSerializator, EncryptedSerializator::EncryptedSerializator>();
     types.Add<EncryptedPrefs::EncryptedPrefs, EncryptedPrefs::EncryptedPrefsConfig>();

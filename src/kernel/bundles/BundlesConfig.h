@@ -1,8 +1,21 @@
 #pragma once
 
 #include "kernel/ModuleLink.h"
+#include "kernel/bundles/BundleLink.h"
 
 namespace CorvexFramework::Core {
+
+/// What an authoring tool notes about a bundle link. Nothing reads it at run time.
+struct BundleLinkManifest {
+    static void Describe(TypeBuilder<BundleLinkManifest>& type);
+
+    BundleLink link;
+    /// Identifies the asset that holds the link.
+    std::string ownerAssetGUID;
+    bool showInfo = false, isBundleValid = false, assetChanged = false;
+    std::uint32_t bundleCRC = 0;
+    std::vector<std::uint8_t> assetMD5;
+};
 
 /// How downloadable bundles are fetched.
 class BundlesConfig : public Asset {
@@ -17,6 +30,7 @@ public:
     int remoteBundlesDownloadAttempts = 10;
     ModuleLink fileUploader;
     float retryDownloadDelaySeconds = 1;
+    std::vector<BundleLinkManifest> bundleLinkManifests;
 };
 
 struct BundlesConfigLink : LinkTo<BundlesConfig> {

@@ -11,7 +11,7 @@ class IConfigManager : public virtual IModule {
 public:
     static void Describe(TypeBuilder<IConfigManager>& type) { type.Base<IModule>(); }
 
-    /// The record inside the first LocalConfig asset that holds a `recordType`.
+    /// The record inside the first LocalConfig asset that holds a `recordType`, or a default one.
     virtual Boxed GetPureConfig(const Type& recordType) = 0;
     /// The first settings asset that is an `assetType`.
     virtual Ref<Asset> GetConfig(const Type& assetType) = 0;

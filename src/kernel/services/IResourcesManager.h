@@ -16,6 +16,10 @@ public:
     /// Every `type` at or below `folder`, in the order of their paths.
     virtual std::vector<Ref<Object>> LoadAll(const std::string& folder, const Type& type) = 0;
 
+    /// Like LoadAll, but only settings assets: no picture, sound or template is read.
+    virtual std::vector<Ref<Asset>> LoadAllSettings(const std::string& folder,
+                                                    const Type& type) = 0;
+
     /// Without a `T`, the settings asset or the template at `path`.
     template <class T = Object>
     Ref<T> Load(const std::string& path) {

@@ -16,6 +16,7 @@ public:
 
     Ref<Object> Load(const std::string& path, const Type& type) override;
     std::vector<Ref<Object>> LoadAll(const std::string& folder, const Type& type) override;
+    std::vector<Ref<Asset>> LoadAllSettings(const std::string& folder, const Type& type) override;
 };
 
 } // namespace CorvexFramework::ResourcesManager

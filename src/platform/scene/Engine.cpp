@@ -1,7 +1,7 @@
 #include "platform/scene/Engine.h"
 
 #include "platform/scene/World.h"
-#include "platform/scene/assets/Resources.h"
+#include "platform/scene/assets/Mounts.h"
 
 #include <random>
 
@@ -31,6 +31,7 @@ Engine::Engine(EngineOptions engineOptions)
 
 Engine::~Engine() {
     world->Clear();
+    Service<Mounts>().UnloadAssets();
     resources->UnloadAll();
     EndServices();
     current = nullptr;

@@ -1,6 +1,6 @@
 #include "platform/scene/World.h"
 
-#include "platform/scene/assets/Resources.h"
+#include "platform/scene/assets/Mounts.h"
 #include "platform/scene/assets/SceneReader.h"
 
 #include <algorithm>
@@ -10,6 +10,11 @@ namespace {
 
 std::string ScenePath(const std::string& name) {
     return "Scenes/" + name;
+}
+
+/// Null when neither the application nor a loaded bundle has the scene.
+Resources* HolderOfScene(const std::string& name) {
+    return Service<Mounts>().FindHolder(ScenePath(name), TypeOf<SceneObject>());
 }
 
 } // namespace
@@ -34,7 +39,8 @@ int World::ObjectCount() const {
 }
 
 bool World::LoadScene(const std::string& name, LoadSceneMode mode) {
-    const auto scene = SceneReader(GetResources(), ScenePath(name)).ReadScene();
+    Resources* holder = HolderOfScene(name);
+    const auto scene = SceneReader(holder ? *holder : GetResources(), ScenePath(name)).ReadScene();
     if (!scene)
         return false;
     if (mode == LoadSceneMode::Single)
@@ -63,7 +69,7 @@ bool World::IsSceneLoaded(std::string_view name) const {
 }
 
 std::shared_ptr<SceneOperation> World::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
-    if (GetResources().Exists(ScenePath(name), TypeOf<SceneObject>()))
+    if (HolderOfScene(name))
         return AtNextFrame([=, this] { LoadScene(name, mode); });
     Log::Error("There is no scene \"{}\"", name);
     return nullptr;

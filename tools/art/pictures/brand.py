@@ -1,9 +1,9 @@
-"""The logo, the splash screen's sky and the application's icon."""
+"""The logo, the splash screen's sky, the application's icon and the showcase's postcard."""
 
 from .. import palette as c
 from . import icons
 from .canvas import Canvas, lit, shaded
-from .shapes import box, lettering, polar, star, stroke, union
+from .shapes import box, circle, lettering, polar, star, stroke, union
 
 # Each letter with its size and its place along the arch, in degrees from the top.
 LETTERS = (
@@ -48,6 +48,18 @@ def window_icon():
     canvas = Canvas(64, 64, 0.5).toy(box(-58, -58, 58, 58, 24), c.AZURE, 5, 7)
     icons.boost(canvas)
     return canvas
+
+
+def postcard():
+    """The showcase's downloadable picture: a star's flight over green hills."""
+    view = box(-218, -138, 218, 138, 12)
+    canvas = Canvas(480, 320).toy(box(-232, -152, 232, 152, 24), c.CREAM, 6, 4)
+    canvas.gradient(view, c.SKY_ZENITH, c.SKY_HORIZON)
+    cloud = circle(-150, -78, 24) | circle(-120, -88, 30) | box(-186, -78, -78, -52, 13)
+    trail = union(circle(*polar(300, angle), (angle + 145) / 5) for angle in range(-128, -80, 7))
+    canvas.fill(cloud).fill(trail.moved(20, 260), c.WHITE, 0.85)
+    canvas.fill(circle(130, 290, 230) & view, c.PINE).fill(circle(-110, 400, 320) & view, c.GRASS)
+    return canvas.toy(star(48, 26).grown(6).turned(15).moved(125, -42), c.GOLD, 6, 7)
 
 
 def sprites():

@@ -2,7 +2,7 @@
 
 #include "platform/base/Text.h"
 #include "platform/base/reflection/Serialization.h"
-#include "platform/scene/assets/Resources.h"
+#include "platform/scene/assets/Mounts.h"
 
 namespace Platform {
 namespace {
@@ -148,11 +148,8 @@ void SceneReader::ReadFields() {
 Object& SceneReader::Resolve(const std::string& reference, const Type& wanted) {
     if (reference.starts_with('#'))
         return ResolveObject(reference, wanted);
-    // A bundle's assets may use the application's own.
-    for (Resources* holder : {&resources, &GetResources()}) {
-        if (const Ref<Object> asset = holder->Load(reference, wanted))
-            return *asset;
-    }
+    if (const Ref<Object> asset = Service<Mounts>().Load(resources, reference, wanted))
+        return *asset;
     throw FormatError(fmt::format("there is no {} at \"{}\"", wanted.Name(), reference));
 }
 

@@ -1,7 +1,8 @@
 #include "platform/scene/assets/TemplateExpander.h"
 
 #include "platform/base/Text.h"
-#include "platform/scene/assets/Resources.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/assets/Mounts.h"
 
 #include <fmt/format.h>
 
@@ -39,7 +40,7 @@ const Json& TemplateExpander::ExpandFile(const std::string& path) {
         return known->second;
     if (std::ranges::find(open, path) != open.end())
         throw FormatError(fmt::format("{}.json nests itself", path));
-    const std::optional<std::string> text = resources.ReadFile(path + ".json");
+    const std::optional<std::string> text = Service<Mounts>().ReadFile(resources, path + ".json");
     if (!text)
         throw FormatError(fmt::format("there is no file {}.json", path));
 

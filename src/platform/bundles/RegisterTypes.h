@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Platform {
+
+class TypeRegistry;
+
+void RegisterBundlesTypes(TypeRegistry& types);
+
+} // namespace Platform
