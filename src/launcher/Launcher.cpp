@@ -2,6 +2,7 @@
 
 #include "ads/RegisterTypes.h"
 #include "analytics/RegisterTypes.h"
+#include "backend/RegisterTypes.h"
 #include "foundation/Foundation.h"
 #include "game/RegisterTypes.h"
 #include "platform/device/Http.h"
@@ -22,6 +23,7 @@ void RegisterAllTypes(TypeRegistry& types) {
     RegisterGameTypes(types);
     CorvexFramework::RegisterUiTypes(types);
     CorvexFramework::RegisterProgressTypes(types);
+    CorvexFramework::RegisterBackendTypes(types);
 }
 
 } // namespace

@@ -54,8 +54,10 @@ class Player:
     def start(self):
         """Gets through start-up, accepting the consent window if one is up. Returns himself."""
         def ready():
-            if self.driver.control("Accept"):
-                self.driver("click", "Accept")
+            if self.driver.control("Agreement"):
+                self.driver.click("Agreement")
+                self.driver.click("Accept")
+                self.driver.step_until(lambda: not self.driver.control("Agreement"))
             return self.driver("game")["ready"]
 
         self.driver.step_until(ready, seconds=60)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "kernel/Module.h"
+#include "kernel/services/IInstallReferrerProvider.h"
+
+namespace CorvexFramework::AndroidReferrerProvider {
+
+/// Asks the store's service anew at each call.
+class AndroidReferrerProvider final : public Module, public IInstallReferrerProvider {
+public:
+    static void Describe(TypeBuilder<AndroidReferrerProvider>& type);
+
+    IPromise<InstallReferrer> GetReferrer() override;
+};
+
+} // namespace CorvexFramework::AndroidReferrerProvider
