@@ -1,6 +1,7 @@
 #include "platform/base/reflection/Type.h"
 
 #include "platform/base/Text.h"
+#include "platform/base/reflection/Variant.h"
 
 #include <cxxabi.h>
 #include <fmt/format.h>
@@ -85,8 +86,11 @@ Type::Type(const std::type_info& id, void (*describe)(Type&)) : fullName(DottedN
 }
 
 void Type::AddBase(const Type& base, void* (*upcast)(void*)) {
+    BaseCasts own = bases.empty() ? BaseCasts() : *attributes.Find<BaseCasts>();
+    own.casts.push_back(upcast);
     bases.push_back(&base);
     attributes.Inherit(base.attributes);
+    attributes.Add(std::move(own));
     if (shorthandField.empty())
         shorthandField = base.shorthandField;
     for (const Field& field : base.fields) {
