@@ -4,6 +4,7 @@
 #include "game/app/ModuleManifest.h"
 #include "game/app/PlayfabApp.h"
 #include "game/audio/AudioManager.h"
+#include "game/balance/ConstantsBalanceManager.h"
 #include "game/balance/MyConstantsBalanceManager.h"
 #include "game/common/GameEvent.h"
 #include "game/common/Utils.h"
@@ -55,7 +56,8 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterPhysicsTypes(types);
 
     types.Add<Playfab::PlayfabBoot, Playfab::ModuleManifest>();
-    types.Add<Balance::Constants::MyConstantsBalanceManager>();
+    types.Add<Balance::Constants::MyConstantsBalanceManager,
+              Balance::Constants::ConstantsBalanceManager>();
     types.Add<Experemental::GameEvent, Experemental::GameEventListener, Tag, Loader>();
     types.Add<AudioManager, AudioCollection, InterstitialConfig, AchievementBehaviour>();
     RegisterRules(types);

@@ -1,6 +1,6 @@
 #include "foundation/Foundation.h"
 #include "foundation/RegisterTypes.h"
-#include "game/sheets/SheetAssets.h"
+#include "game/balance/ConstantsBalanceManager.h"
 #include "platform/base/Files.h"
 #include "platform/device/Http.h"
 #include "support/EngineTest.h"
@@ -76,10 +76,14 @@ TEST_F(SheetTest, ColumnsFillTheFieldsOfTheirNames) {
 }
 
 TEST_F(SheetTest, RowsOfANameAndAValueFillOneRecord) {
-    Pony pony;
-    SheetParser::ParseToObject(pony, {"name,Ann,ignored", "", "legs", "wings,2", "TOP SPEED,7"},
-                               ',', {});
-    EXPECT_EQ(std::tie(pony.name, pony.legs, pony.speed), std::tuple("Ann", 4, 7.f));
+    using Balance::Constants::ConstantsBalanceManager;
+    engine->types.Add<ConstantsBalanceManager>();
+    WriteAsset("ConstantsBalanceManager.json", R"({"class": "ConstantsBalanceManager"})");
+
+    ConstantsBalanceManager::Instance()->ParseSheet(
+        {"id\tMain\tignored", "", "Id", "wings\t2", "FACTORCOINS\t2;x;30"});
+    EXPECT_EQ(ConstantsBalanceManager::Main().Id, "Main");
+    EXPECT_THAT(ConstantsBalanceManager::Main().FactorCoins, ElementsAre(2, 0, 30));
 }
 
 TEST_F(SheetTest, ADownloadUpdatesTheFirstRowsAndAFailedOneChangesNothing) {

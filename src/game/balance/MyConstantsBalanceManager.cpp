@@ -1,8 +1,5 @@
 #include "game/balance/MyConstantsBalanceManager.h"
 
-#include "platform/scene/Engine.h"
-#include "platform/scene/assets/Resources.h"
-
 namespace Balance::Constants {
 
 using namespace Platform;
@@ -21,20 +18,21 @@ void MyConstantsData::Describe(TypeBuilder<MyConstantsData>& type) {
 }
 
 void MyConstantsBalanceManager::Describe(TypeBuilder<MyConstantsBalanceManager>& type) {
-    type.Base<Asset>().Field("_items", &MyConstantsBalanceManager::_items);
+    type.Base<SheetDictionarySingleton>();
 }
 
-Ref<MyConstantsBalanceManager> MyConstantsBalanceManager::Instance() {
-    return GetResources().Load<MyConstantsBalanceManager>("MyConstantsBalanceManager");
+void MyConstantsBalanceManager::OnItemsDownloaded(const std::vector<MyConstantsData>& items) {
+    for (const MyConstantsData& row : items)
+        Log::Info("Unit with id {} downloaded!", row.Level);
 }
 
 int MyConstantsBalanceManager::Count() {
     const auto table = Instance();
-    return table ? static_cast<int>(table->_items.size()) : 0;
+    return table ? static_cast<int>(table->Items().size()) : 0;
 }
 
 const MyConstantsData* MyConstantsBalanceManager::GetItem(int index) {
-    return index >= 0 && index < Count() ? &Instance()->_items[index] : nullptr;
+    return index >= 0 && index < Count() ? &Instance()->Items()[index] : nullptr;
 }
 
 } // namespace Balance::Constants

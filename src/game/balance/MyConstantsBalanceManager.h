@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/assets/Asset.h"
+#include "game/sheets/SheetAssets.h"
 
 namespace Balance::Constants {
 
@@ -25,7 +25,9 @@ struct MyConstantsData {
 };
 
 /// The packaged balance table.
-class MyConstantsBalanceManager final : public Platform::Asset {
+class MyConstantsBalanceManager final
+    : public CorvexGoogleSheetParser::SheetDictionarySingleton<MyConstantsData,
+                                                               MyConstantsBalanceManager> {
 public:
     static void Describe(Platform::TypeBuilder<MyConstantsBalanceManager>& type);
 
@@ -35,10 +37,11 @@ public:
     static const MyConstantsData* GetItem(int index);
     static const MyConstantsData* GetMaxItem() { return GetItem(Count() - 1); }
 
-private:
-    static Platform::Ref<MyConstantsBalanceManager> Instance();
+    std::string ResourcesFolder() const override { return "MyConstantsBalanceManager"; }
+    CorvexGoogleSheetParser::CustomParsers GetCustomParsers() const override { return {}; }
 
-    std::vector<MyConstantsData> _items;
+private:
+    void OnItemsDownloaded(const std::vector<MyConstantsData>& items) override;
 };
 
 } // namespace Balance::Constants
