@@ -51,8 +51,8 @@ Decimal Decimal::Parse(std::string_view text) {
 std::string Decimal::ToString() const {
     std::string digits = fmt::format("{:0>{}}", Abs(mantissa).ToString(), scale + 1);
     if (scale > 0)
-        digits.insert(digits.size() - scale, ".");
-    return mantissa < 0 ? "-" + digits : digits;
+        digits.insert(digits.end() - scale, '.');
+    return mantissa < 0 ? '-' + digits : digits;
 }
 
 Decimal Decimal::operator+(const Decimal& other) const {
