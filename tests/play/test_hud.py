@@ -35,7 +35,8 @@ class HudTest(PlayTest):
     def test_an_upgrade_is_counted_off_the_gold_and_a_maxed_one_is_not_for_sale(self):
         self.start({GOLD: 1000, BEST: 12.34, BOOST_ROW: 199})
         self.assertEqual(self.controls(), MAIN_CONTROLS)
-        self.assertLessEqual({"1000", "12.3 m", "Level 1", "Level 200", "MAX"}, set(self.driver("texts")))
+        self.assertLessEqual({"1000", "12.3 m", "Level 1", "Level 200", "MAX"},
+                             set(self.driver("texts")))
         self.assertFalse(self.driver.control("UpgradeBoost")["enabled"])
 
         self.driver("click", "UpgradeJump")
@@ -83,7 +84,7 @@ class HudTest(PlayTest):
         self.assertEqual(self.controls(), {"WatchAd", "Claim"})
         self.assertIn("TRIPLE", self.driver("texts"))
         self.driver("click", "Claim")
-        self.assertEqual(self.controls(), MAIN_CONTROLS, "the second absence queued a second window")
+        self.assertEqual(self.controls(), MAIN_CONTROLS, "each absence queued a window")
         self.assertEqual(player.states, ["Idle"])
 
     def test_a_run_is_called_out_and_its_reward_counted_up(self):
