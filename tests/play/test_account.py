@@ -103,7 +103,8 @@ class AccountTest(PlayTest):
 
     def test_the_game_plays_with_a_server_that_never_answers(self):
         backend = self.backend("silent")
-        driver = self.assert_playable(LOGIN_TIMEOUT + 1, backend=backend.url)
+        # The progress tracker tries a second login for its settings.
+        driver = self.assert_playable(2 * LOGIN_TIMEOUT + 1, backend=backend.url)
         self.assertEqual(backend.calls[0][0], "LoginWithCustomID")
         self.assertIsNone(driver("pref", PROFILE))
 

@@ -88,6 +88,12 @@ void ProgressTrackerWindow::SetTabSelected(Button& button, CanvasGroup& panel,
     panel.SetTakesHits(selected);
 }
 
+void ProgressTrackerWindow::ShowPanel(const Ref<CanvasGroup>&) {
+    loadingIcon->SetAlpha(1);
+    loading = true;
+    RefreshAchievements();
+}
+
 void ProgressTrackerWindow::RefreshAchievements() {
     progressTracker->GetAchievements().Done(this, [this](const auto& items) {
         achievementsSet->SetUp<AchievementView>(items);

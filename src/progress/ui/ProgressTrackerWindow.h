@@ -29,6 +29,8 @@ private:
     void SelectAchievements();
     void SelectQuests();
     void SetTabSelected(Button& button, CanvasGroup& panel, bool selected) const;
+    /// Reloads the achievements behind the loading icon, whichever panel is given.
+    void ShowPanel(const Ref<CanvasGroup>& panel);
     void RefreshAchievements();
     void RefreshQuests();
 
