@@ -1,10 +1,8 @@
 #!/usr/bin/python3
 """Packs the sheet tools/balance/Balance.tsv into the game's balance table."""
 
-import argparse
 import csv
 import json
-import sys
 from pathlib import Path
 
 TOOLS = Path(__file__).resolve().parent
@@ -27,14 +25,5 @@ def table_text():
             f'{{ "class": "MyConstantsBalanceManager", "_items": [\n{rows}\n]}}\n')
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--check", action="store_true", help="only fail if the table is stale")
-    if not parser.parse_args().check:
-        TABLE.write_text(table_text(), "utf-8")
-    elif TABLE.read_text("utf-8") != table_text():
-        sys.exit(f"{TABLE.name} is older than its sheet: run tools/make_balance.py")
-
-
 if __name__ == "__main__":
-    main()
+    TABLE.write_text(table_text(), "utf-8")

@@ -80,23 +80,20 @@ class Player:
             self.tap()
 
     def take_off(self):
-        """Taps just before the start line."""
+        """Jumps just before the start line."""
         self.wait(lambda: self.game["z"] > self.game["start_z"] - 0.7)
-        self.tap()
-
-    def wait_for_landing(self):
-        self.wait(lambda: not self.game["grounded"])
-        self.wait(lambda: self.game["grounded"])
+        self.press_until_airborne()
+        self.driver("release")
 
     def jump_on_landing(self):
         self.wait_for_landing()
-        self.tap()
+        self.press_until_airborne()
+        self.driver("release")
 
     def boost(self):
         """Presses at the next landing, and holds until he is down again."""
         self.wait_for_landing()
-        self.driver("press")
-        self.step(TAP_FRAMES)
+        self.press_until_airborne()
         if self.state == "Tutor_Boost":  # It freezes the flight until he presses anew.
             self.step(30)
             self.driver("release")
@@ -104,6 +101,13 @@ class Player:
             self.driver("press")
         self.wait_for_landing()
         self.driver("release")
+
+    def press_until_airborne(self):
+        self.driver("press")
+        self.wait(lambda: not self.game["grounded"])
+
+    def wait_for_landing(self):
+        self.wait(lambda: self.game["grounded"])
 
     def finish_run(self):
         """Watches the run to its end, and returns the distance."""

@@ -1,13 +1,12 @@
 #include "game/runner/GameSounds.h"
 
-#include "game/audio/AudioManager.h"
 #include "game/common/Constants.h"
 
 namespace Vaultrix::Scripts::GameSounds {
 
 namespace {
 
-Id Start(const Ref<AudioCollection>& collection, Vector3 position, int bank, bool loop) {
+SoundId Start(const Ref<AudioCollection>& collection, Vector3 position, int bank, bool loop) {
     const Ref<AudioManager> audio = AudioManager::Instance();
     if (!audio || !collection)
         return 0;
@@ -18,15 +17,15 @@ Id Start(const Ref<AudioCollection>& collection, Vector3 position, int bank, boo
 
 } // namespace
 
-Id Play(const Ref<AudioCollection>& collection, Vector3 position, int bank) {
+SoundId Play(const Ref<AudioCollection>& collection, Vector3 position, int bank) {
     return Start(collection, position, bank, false);
 }
 
-Id Loop(const Ref<AudioCollection>& collection, Vector3 position, int bank) {
+SoundId Loop(const Ref<AudioCollection>& collection, Vector3 position, int bank) {
     return Start(collection, position, bank, true);
 }
 
-void Stop(Id sound) {
+void Stop(SoundId sound) {
     if (const Ref<AudioManager> audio = AudioManager::Instance())
         audio->StopOneShotSound(sound);
 }

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "game/audio/AudioCollection.h"
-#include "game/common/Namespace.h"
+#include "game/audio/AudioManager.h"
 
 /// The sounds that things in the world make, as against the screen's.
 namespace Vaultrix::Scripts::GameSounds {
 
-/// 0 for a sound that is not playing.
-using Id = std::uint64_t;
-
-/// A random clip of that bank. Nothing plays when the collection, the clip or the audio manager is
+/// A random clip of that bank. Nothing plays, and the result is 0, when the collection, the clip or the audio manager is
 /// missing.
-Id Play(const Ref<AudioCollection>& collection, Vector3 position, int bank = 0);
-Id Loop(const Ref<AudioCollection>& collection, Vector3 position, int bank = 0);
-void Stop(Id sound);
+SoundId Play(const Ref<AudioCollection>& collection, Vector3 position, int bank = 0);
+SoundId Loop(const Ref<AudioCollection>& collection, Vector3 position, int bank = 0);
+void Stop(SoundId sound);
 
 } // namespace Vaultrix::Scripts::GameSounds

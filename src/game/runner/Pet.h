@@ -57,7 +57,7 @@ private:
     States m_CurrentState = States::Idle;
     float m_CurrSped = 0, m_Timer = 0, m_StartTimer = 0, m_StopZPosition = 0;
     bool m_bColliderActive = false, isReady = false;
-    GameSounds::Id m_RunSfxId = 0;
+    SoundId m_RunSfxId = 0;
 };
 
 } // namespace Vaultrix::Scripts

@@ -135,7 +135,7 @@ private:
     float m_CurrentTorque = 0;
     float m_TapDetectHeight = 0;
     bool m_IsGrounded = false;
-    GameSounds::Id m_BoostSfxId = 0, m_RunSfxId = 0;
+    SoundId m_BoostSfxId = 0, m_RunSfxId = 0;
 };
 
 } // namespace Vaultrix::Scripts
