@@ -85,13 +85,10 @@ TEST_F(SdkAdsTest, AWatchedAdvertisementPausesUnannouncedAndIsReportedBeforeItsR
     EXPECT_THAT(events, ElementsAre("attempt chest", "started chest", "closed test-rewarded",
                                     "success test-rewarded", "result"));
 
-    // The next one starts without that reward, and time spent minimised does not earn it.
+    // The next one starts without that reward, and the back key cuts it short.
     WaitForLoads();
     const auto next = ads->ShowRewarded("chest");
-    Step();
-    engine->SetPaused(PauseReason::Host, true);
-    StepSeconds(4);
-    engine->SetPaused(PauseReason::Host, false);
+    StepSeconds(2.9);
     GetInput().Push({.kind = InputEvent::Kind::KeyDown, .key = Key::Escape});
     Step(2);
     EXPECT_EQ(ResultOf(next), Result::Canceled);

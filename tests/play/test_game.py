@@ -1,7 +1,6 @@
 """The game from the first tap to the next upgrade."""
 
 import csv
-import re
 from itertools import pairwise
 
 from driver import ROOT, PlayTest
@@ -12,7 +11,6 @@ with (ROOT / "tools/balance/Balance.tsv").open(encoding="utf-8") as sheet:
 
 BEST, JUMP_LEVEL, BOOST_LEVEL, HAT, RUNS, SOUND = "2", "3", "4", "7", "10", "15"
 START_GOLD = 150
-EMPTY_LINK = re.compile(r"Cannot get module <b>\w+</b>")
 
 
 class GameTest(PlayTest):
@@ -24,7 +22,7 @@ class GameTest(PlayTest):
         return Player(driver, watch).start()
 
     def assert_no_errors(self, player):
-        self.assertEqual([e for e in player.driver.errors() if not EMPTY_LINK.match(e)], [])
+        self.assertEqual(player.driver.errors(), [])
 
     def test_a_new_player_earns_upgrades_and_keeps_it_all(self):
         player = self.player()

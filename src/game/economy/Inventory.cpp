@@ -81,7 +81,11 @@ void Inventory::OnEvent(Sender, const Event& event) {
         case EventType::Upgrade:
             HandleUpgrade(event.As<UpgradeEvent>());
             break;
+        case EventType::RewardedVideoOpened:
+            isWatchingAd = true;
+            break;
         case EventType::RewardedVideoClosed:
+            isWatchingAd = false;
             if (event.As<RewardedVideoClosed>().Success)
                 Increment(save.RewardedWatched);
             break;
@@ -219,6 +223,9 @@ void Inventory::HandlePause(bool paused) {
 }
 
 void Inventory::OfferOfflineGold(int minutesAway) {
+    // An advertisement pauses the application too, and multiplies the amount that was on show.
+    if (isWatchingAd && m_EarnedGoldOffline != 0)
+        return;
     const int gold = CalcOfflineGold(minutesAway);
     if (std::exchange(m_EarnedGoldOffline, gold) != gold)
         OnInventoryChange.Invoke(this, InventoryEvent(EventType::OfflineGold, gold));

@@ -151,6 +151,7 @@ private:
     int m_Chest = 0, m_CurrentSkin = 0, m_SessionJumpCounter = 0, m_Rublin = 0;
     std::map<UpgradeButtonType, int> m_UpgradeLevel;
     std::vector<std::string> m_Skins;
+    bool isWatchingAd = false;
 };
 
 } // namespace Vaultrix::Scripts

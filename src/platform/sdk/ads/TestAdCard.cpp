@@ -31,20 +31,14 @@ void TestAdCard::Describe(TypeBuilder<TestAdCard>& type) {
 }
 
 void TestAdCard::Play(bool rewarded) {
-    lastFrameTime = GetClock().UnscaledTime();
+    startTime = GetClock().UnscaledTime();
     SetAllActive(ifRewarded, rewarded);
     SetAllActive(ifNotRewarded, !rewarded);
     Refresh();
 }
 
 void TestAdCard::Advance() {
-    const double now = GetClock().UnscaledTime();
-    const double elapsed = now - std::exchange(lastFrameTime, now);
-    if (Engine::Current().IsPausedBy(PauseReason::Host))
-        return;
-
-    watched += elapsed;
-    if (!finished && HasReached(watched, duration)) {
+    if (!finished && HasReached(GetClock().UnscaledTime(), startTime + duration)) {
         finished = true;
         OnFinished.Invoke();
     }
@@ -54,7 +48,7 @@ void TestAdCard::Advance() {
 }
 
 void TestAdCard::Refresh() {
-    const auto seconds = static_cast<float>(watched);
+    const auto seconds = static_cast<float>(GetClock().UnscaledTime() - startTime);
     SetAllActive(whilePlaying, !finished);
     SetAllActive(whenFinished, finished);
     countdown->SetText(fmt::to_string(RoundToInt(std::ceil(duration - seconds))));

@@ -16,7 +16,7 @@ public:
 
     /// Starts the countdown, with or without the promise of a reward.
     void Play(bool rewarded);
-    /// Once a frame. The countdown follows real time, and stands while the window is minimised.
+    /// Once a frame. The countdown follows real time.
     void Advance();
 
     void Click() { OnClicked.Invoke(); }
@@ -35,7 +35,7 @@ private:
     Ref<SceneObject> rays;
     std::vector<Ref<SceneObject>> whilePlaying, whenFinished, ifRewarded, ifNotRewarded;
 
-    double watched = 0, lastFrameTime = 0;
+    double startTime = 0;
     bool finished = false;
 };
 
