@@ -9,6 +9,7 @@
 #include "platform/scene/World.h"
 #include "progress/RegisterTypes.h"
 #include "server/LocalServer.h"
+#include "showcase/RegisterTypes.h"
 #include "ui/RegisterTypes.h"
 
 namespace Vaultrix {
@@ -21,6 +22,7 @@ void RegisterAllTypes(TypeRegistry& types) {
     CorvexFramework::RegisterAdsTypes(types);
     CorvexFramework::RegisterAnalyticsTypes(types);
     RegisterGameTypes(types);
+    RegisterShowcaseTypes(types);
     CorvexFramework::RegisterUiTypes(types);
     CorvexFramework::RegisterProgressTypes(types);
     CorvexFramework::RegisterBackendTypes(types);

@@ -120,7 +120,7 @@ class AccountTest(PlayTest):
         self.assertEqual(query(backend.data_dir, "SELECT id FROM players"), [(player_id(driver),)])
 
     def test_no_secret_is_logged_or_stored_in_the_profile(self):
-        manifest = json.loads((ROOT / "assets/Configs/ModuleManifest.json").read_text("utf-8"))
+        manifest = json.loads((ROOT / "assets/Configs/GameModules.json").read_text("utf-8"))
         manifest["cloudScript"] = {
             "implementationType": "PlayfabCloudScriptManager", "configLink": "Verbose"}
         manifest["auth"]["configLink"] = "VerboseAccount"

@@ -78,7 +78,7 @@ class AdsTest(PlayTest):
         return next(quest["progress"] for quest in quests if quest["id"] == "jumps_quest")
 
     def test_all_eighteen_modules_start_and_a_first_run_logs_no_error(self):
-        manifest = json.loads((ROOT / "assets/Configs/ModuleManifest.json").read_text("utf-8"))
+        manifest = json.loads((ROOT / "assets/Configs/GameModules.json").read_text("utf-8"))
         del manifest["class"]
 
         # The kernel passes over a link whose class it does not know, so ask it what it started.

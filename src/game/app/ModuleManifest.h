@@ -6,12 +6,14 @@
 namespace Vaultrix::Playfab {
 
 /// The game's modules: a link for each service, which the asset may leave empty.
-class ModuleManifest final : public CorvexFramework::Core::BaseModuleManifest {
+class ModuleManifest : public CorvexFramework::Core::BaseModuleManifest {
 public:
     static void Describe(TypeBuilder<ModuleManifest>& type);
 
 private:
-    CorvexFramework::Core::ModuleLink auth, progressTracker, wallet, cloudConfig, cloudScript, privacyPolicy, installReferrer, ads, analytics, notifications, serializator, resourcesManager, local, serverTime, net, coroutine, windowsManager, timer;
+    CorvexFramework::Core::ModuleLink auth, progressTracker, wallet, cloudConfig, cloudScript,
+        privacyPolicy, installReferrer, ads, analytics, notifications, serializator,
+        resourcesManager, local, serverTime, net, coroutine, windowsManager, timer;
 };
 
 } // namespace Vaultrix::Playfab

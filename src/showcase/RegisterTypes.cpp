@@ -1,0 +1,16 @@
+#include "showcase/RegisterTypes.h"
+
+#include "game/RegisterTypes.h"
+#include "showcase/ShowcaseManifest.h"
+#include "showcase/ShowcaseMenu.h"
+
+namespace Vaultrix {
+
+void RegisterShowcaseTypes(TypeRegistry& types) {
+    using namespace Showcase;
+
+    RegisterGameTypes(types);
+    types.Add<ShowcaseManifest, ShowcaseMenu>();
+}
+
+} // namespace Vaultrix

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/ui/BaseWnd.h"
+
+namespace Vaultrix::Showcase {
+
+/// Lists the windows that the packaged game never opens. Each row binds its click to a method here.
+/// The framework's windows open over the menu, so closing one comes back to it.
+class ShowcaseMenu final : public Scripts::BaseWnd {
+public:
+    static void Describe(TypeBuilder<ShowcaseMenu>& type);
+
+    Scripts::WndType GetWndType() const override { return Scripts::WndType::None; }
+
+    /// Shows a window of the framework that takes no arguments, by the name of its class.
+    void ShowWindow(const std::string& className);
+    void ShowLanguages();
+};
+
+} // namespace Vaultrix::Showcase
