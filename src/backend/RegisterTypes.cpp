@@ -4,6 +4,9 @@
 #include "backend/bundles/PlayfabBundlesStorage.h"
 #include "backend/config/LocalConfigManager.h"
 #include "backend/config/PlayfabConfigManager.h"
+#include "backend/facebook/FacebookLoginProvider.h"
+#include "backend/facebook/PlayfabFacebookManager.h"
+#include "backend/leaderboards/PlayfabLeaderboardManager.h"
 #include "backend/scripts/PlayfabCloudScriptManager.h"
 #include "backend/sheets/GoogleSheetConfigManager.h"
 #include "kernel/RegisterTypes.h"
@@ -19,6 +22,9 @@ void RegisterBackendTypes(TypeRegistry& types) {
     types.Add<Playfab::PlayfabBundlesStorage>();
     types.Add<GoogleSheetConfigs::GoogleSheetConfigManager, LocalConfigs::LocalConfigManager>();
     types.Add<Playfab::PlayfabConfigManager, Playfab::PlayfabConfigManagerConfig>();
+    types.Add<Playfab::PlayfabFacebookManager, SocialLogin::FacebookLoginProvider>();
+    types.Add<Playfab::PlayfabLeaderboardManager, Playfab::LeaderboardsConfig,
+              Playfab::PlayfabLeaderboardConfig, Playfab::StoredScoresHandler>();
 }
 
 } // namespace CorvexFramework

@@ -18,6 +18,11 @@
 #include "ui/lists/InfiniteElementSet.h"
 #include "ui/lists/StarBar.h"
 #include "ui/lists/Toolbar.h"
+#include "ui/online/CloudAuthButton.h"
+#include "ui/online/CloudManagerWindow.h"
+#include "ui/online/ConnectionPanel.h"
+#include "ui/online/LeaderboardWindow.h"
+#include "ui/online/SyncCloudSaveWindowPopUp.h"
 #include "ui/views/View.h"
 #include "ui/views/ViewFactory.h"
 #include "ui/widgets/AsyncButton.h"
@@ -61,6 +66,12 @@ void AddWindows(TypeRegistry& types) {
               LanguageSelectorWindow, LoadingScreen, PopUpMessage, PopUpWindow, ProcessWindow>();
 }
 
+void AddOnline(TypeRegistry& types) {
+    types.Add<CloudAuthButton, ConnectionPanel, FacebookLoginButton, LinkFacebookButton>();
+    types.Add<CloudManagerWindow, CloudSaveValueDescription, SyncCloudSaveWindowPopUp>();
+    types.Add<LeaderboardButton, LeaderboardEntryView, LeaderboardWindow>();
+}
+
 } // namespace
 
 void RegisterUiTypes(TypeRegistry& types) {
@@ -72,6 +83,7 @@ void RegisterUiTypes(TypeRegistry& types) {
     AddWidgets(types);
     AddEffects(types);
     AddWindows(types);
+    AddOnline(types);
     types.Add<Views::View, Views::ViewFactory>();
 }
 

@@ -13,7 +13,7 @@ namespace Testing {
 ///     EXPECT_EQ(Await(Get<IShop>()->Price("Hat")), 5);
 ///
 /// The server starts at the first boot, so assets written before it are the server's too.
-class BackendTest : public AppTest {
+class BackendTest : public virtual AppTest {
 protected:
     BackendTest();
     ~BackendTest() override;

@@ -15,7 +15,7 @@ namespace Testing {
 
 /// An application with the packaged windows manager, texts and templates, in English. Its tests
 /// link `ui`, `modules` and `test_app_support`.
-class WindowTest : public AppTest, public WidgetTest {
+class WindowTest : public virtual AppTest, public WidgetTest {
 protected:
     WindowTest() {
         RegisterModulesTypes(GetTypes());
@@ -24,22 +24,26 @@ protected:
     }
 
     /// The manager gets only these templates of "Windows", since the others name classes that a
-    /// test has not registered. The `modules` come after the standard ones.
-    void BootWindows(const std::vector<std::string>& windows,
-                     const std::vector<ModuleLink>& modules = {}) {
+    /// test has not registered.
+    ModuleLink UseWindows(const std::vector<std::string>& windows) {
         for (const std::string& name : windows) {
             WriteAsset("TestWindows/" + name + ".json",
                        fmt::format(R"({{"template": "Windows/{}"}})", name));
         }
         WriteAsset("TestWindowsManager.json", R"({"template": "Modules/WindowsManager",
             "components": {"WindowsManager": {"windowsResourcesFolder": "TestWindows"}}})");
-        std::vector<ModuleLink> links{
-            Use<ITimer, CoroutineTimer::CoroutineTimer>(),
-            Use<ISerializator, LocalCacheManager::JsonSerializator>(),
-            Use<IResourcesManager, ResourcesManager::ResourcesManager>(),
-            Use<ILocalizationManager, Localization::LocalizationManager>(
-                "Configs/LocalizationConfig"),
-            Use<IWindowsManager, Windows::WindowsManager>(Link::NullPath, "TestWindowsManager")};
+        return Use<IWindowsManager, Windows::WindowsManager>(Link::NullPath, "TestWindowsManager");
+    }
+
+    /// The `modules` come after the standard ones.
+    void BootWindows(const std::vector<std::string>& windows,
+                     const std::vector<ModuleLink>& modules = {}) {
+        std::vector<ModuleLink> links{Use<ITimer, CoroutineTimer::CoroutineTimer>(),
+                                      Use<ISerializator, LocalCacheManager::JsonSerializator>(),
+                                      Use<IResourcesManager, ResourcesManager::ResourcesManager>(),
+                                      Use<ILocalizationManager, Localization::LocalizationManager>(
+                                          "Configs/LocalizationConfig"),
+                                      UseWindows(windows)};
         links.insert(links.end(), modules.begin(), modules.end());
         Boot(links);
         Get<ILocalizationManager>()->SetLanguage(SystemLanguage::English);

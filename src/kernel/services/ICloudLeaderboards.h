@@ -55,7 +55,8 @@ class ICloudLeaderboards : public virtual IModule {
 public:
     static void Describe(TypeBuilder<ICloudLeaderboards>& type) { type.Base<IModule>(); }
 
-    virtual std::vector<Ref<ILeaderboard>> GetLeaderboards() const = 0;
+    /// None while the player is logged out.
+    virtual std::vector<Ref<ILeaderboard>> GetLeaderboards() = 0;
     virtual IPromise<> ForcePostAllScores() = 0;
 };
 

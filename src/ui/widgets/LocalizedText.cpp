@@ -19,6 +19,11 @@ void LocalizedText::Describe(TypeBuilder<LocalizedText>& type) {
     type.Base<Component>().Field("key", &LocalizedText::key).Field("text", &LocalizedText::text);
 }
 
+void LocalizedText::SetKey(std::string newKey) {
+    key = std::move(newKey);
+    App::WaitForState(AppState::CoreModulesInitialized, this, &LocalizedText::Translate);
+}
+
 void LocalizedText::WhenEnabled() {
     App::WaitForState(AppState::CoreModulesInitialized, this, &LocalizedText::Translate);
 }

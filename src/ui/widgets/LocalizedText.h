@@ -10,6 +10,8 @@ class LocalizedText final : public Component {
 public:
     static void Describe(TypeBuilder<LocalizedText>& type);
 
+    void SetKey(std::string newKey);
+
 private:
     void WhenEnabled() override;
     void FirstFrame() override;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "kernel/Module.h"
+#include "kernel/services/IFacebookProfile.h"
+
+namespace CorvexFramework::SocialLogin {
+
+/// The Facebook login, over the platform's SocialSdk. Its profiles have no picture.
+class FacebookLoginProvider final : public Module, public IFacebookProfile {
+public:
+    static void Describe(TypeBuilder<FacebookLoginProvider>& type);
+
+    std::shared_ptr<FacebookProfile> Profile() const override { return profile; }
+    /// Never rejects.
+    IPromise<FacebookAuthResult> Login() override;
+    void Logout() override;
+
+private:
+    void OnSetUp(IApp& app) override;
+
+    std::shared_ptr<FacebookProfile> profile;
+};
+
+} // namespace CorvexFramework::SocialLogin
