@@ -8,6 +8,7 @@
 #include "platform/device/Http.h"
 #include "platform/scene/World.h"
 #include "progress/RegisterTypes.h"
+#include "promo/RegisterTypes.h"
 #include "server/LocalServer.h"
 #include "showcase/RegisterTypes.h"
 #include "ui/RegisterTypes.h"
@@ -25,6 +26,7 @@ void RegisterAllTypes(TypeRegistry& types) {
     RegisterShowcaseTypes(types);
     CorvexFramework::RegisterUiTypes(types);
     CorvexFramework::RegisterProgressTypes(types);
+    CorvexFramework::RegisterPromoTypes(types);
     CorvexFramework::RegisterBackendTypes(types);
 }
 
