@@ -37,11 +37,12 @@ void BasePool::WarmUp(int capacity) {
 }
 
 void BasePool::ReturnAll() {
+    const Ref<BasePool> self = this;
     const std::vector<Ref<Object>> out = activeItems;
     for (const Ref<Object>& item : std::views::reverse(out)) {
-        // One return may bring others with it.
+        // One return may bring others with it, or end this pool by restarting the application.
         const Ref<IPooled> pooled = item.As<IPooled>();
-        if (pooled && std::ranges::count(activeItems, item) > 0)
+        if (self && pooled && std::ranges::count(activeItems, item) > 0)
             pooled->ReturnToPool();
     }
 }
@@ -105,10 +106,13 @@ void Pool::Dispose() {
 }
 
 void Pool::ForEachActiveItem(const std::function<void(IPooled&)>& handler) const {
+    const Ref<const Pool> self = this;
     for (std::size_t i = 0; i < activeItems.size();) {
         const Ref<Object> item = activeItems[i];
         if (item)
             handler(*item.As<IPooled>());
+        if (!self)
+            return;
         // When the item has returned itself, the next one has moved into its place.
         if (i < activeItems.size() && activeItems[i] == item)
             ++i;

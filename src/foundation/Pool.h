@@ -111,7 +111,7 @@ public:
     }
 
     /// In the order of taking. The handler may return its instance, or take more, which it meets
-    /// too.
+    /// too. The walk ends when the handler disposes all pools.
     void ForEachActiveItem(const std::function<void(IPooled&)>& handler) const;
 
 private:

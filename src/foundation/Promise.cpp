@@ -152,6 +152,10 @@ PromiseState IBasePromise::CurrentState() const {
     return Shared().State();
 }
 
+std::weak_ptr<const void> IBasePromise::Lifetime() const {
+    return core;
+}
+
 void IBasePromise::Progress(Callback<float> onProgress) const {
     Shared().WhenReported(std::move(onProgress));
 }

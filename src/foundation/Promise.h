@@ -30,6 +30,8 @@ public:
     int Id() const;
     PromiseState CurrentState() const;
     bool IsPending() const { return CurrentState() == PromiseState::Pending; }
+    /// Expires when the last handle to the promise is gone.
+    std::weak_ptr<const void> Lifetime() const;
 
     /// Hears the reports made from now on. On a resolved promise it runs at once with the last one.
     void Progress(Callback<float> onProgress) const;

@@ -108,13 +108,16 @@ void App::Unload() {
     host.initPromise = Promise<>::Create();
 }
 
-void App::InitCoreModules() {
+std::vector<IPromise<Ref<IModule>>> App::GetCoreModulesInitPromises() {
     std::vector<IPromise<Ref<IModule>>> creations;
     for (const LazyType core : {&TypeOf<ITimer>, &TypeOf<ISerializator>, &TypeOf<IServerTime>,
                                 &TypeOf<ILocalizationManager>})
         creations.push_back(CreateModule(GetModuleLink(core())));
+    return creations;
+}
 
-    Promise<>::All(creations).Always(this, [this] {
+void App::InitCoreModules() {
+    Promise<>::All(GetCoreModulesInitPromises()).Always(this, [this] {
         if (!unloaded)
             Host().SetState(AppState::CoreModulesInitialized);
         // One of those who waited may have restarted the application.
@@ -264,6 +267,14 @@ void App::Fail(const Entry& entry, const Exception& error) const {
     context.logger->LogException(error);
     entry.initPromise.Reject(error);
     context.logger->LogError("Cannot resolve dependencies for module " + entry.link.ToString());
+}
+
+bool App::HasModule(const ModuleLink& moduleLink, IPromise<>& initPromise,
+                    Ref<IModule>& module) const {
+    const Entry* entry = Find(moduleLink);
+    initPromise = entry ? entry->initPromise : Promise<>();
+    module = entry ? entry->created.module : nullptr;
+    return entry != nullptr;
 }
 
 const App::Entry* App::Find(const ModuleLink& moduleLink) const {

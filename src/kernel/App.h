@@ -58,6 +58,9 @@ public:
 
     /// Whether a module is registered for the link's pair of implementation and interface.
     bool HasModule(const ModuleLink& moduleLink) const { return Find(moduleLink) != nullptr; }
+    /// Also gives the promise of its start and the module itself, or empties both.
+    bool HasModule(const ModuleLink& moduleLink, IPromise<>& initPromise,
+                   Ref<IModule>& module) const;
 
 protected:
     /// Makes and starts the application, unless there is one already.
@@ -83,6 +86,7 @@ private:
     Ref<IModule> ExpectModule(const Type& type) const override;
     const Entry* Find(const ModuleLink& moduleLink) const;
 
+    std::vector<IPromise<Ref<IModule>>> GetCoreModulesInitPromises();
     void InitCoreModules();
     void InitModules();
     void CountSettledModule(std::size_t total);

@@ -6,10 +6,15 @@ namespace CorvexFramework::Core {
 
 namespace {
 
+/// Empty during a restart too.
+Ref<ITimer> CurrentTimer() {
+    const Ref<IApp> app = App::Core();
+    return app ? app->Timer() : nullptr;
+}
+
 /// An application without a timer does not wait.
 IPromise<> WaitForNextFrame() {
-    const Ref<IApp> app = App::Core();
-    const Ref<ITimer> timer = app ? app->Timer() : nullptr;
+    const Ref<ITimer> timer = CurrentTimer();
     return timer ? timer->WaitForNextFrame() : Promise<>::Resolved();
 }
 
@@ -118,7 +123,7 @@ void AppBoot::RaisePaused() {
 
 void AppBoot::IgnoreNextPauseEvent() {
     ignoreNextPauseEvent = true;
-    if (const Ref<ITimer> timer = App::Core()->Timer())
+    if (const Ref<ITimer> timer = CurrentTimer())
         timer->WaitFor(1).Done(this, &AppBoot::StopIgnoringPauses);
 }
 
@@ -131,11 +136,11 @@ IPromise<> AppBoot::Restart() {
 Routine AppBoot::RunRestart(Promise<> restarted) {
     OnAppWillBeRestarted();
     App::Unload();
-    // The wait that would have done this ends with the old timer.
-    StopIgnoringPauses();
     while (!IsReadyToRestart())
         co_await NextFrame();
 
+    // The wait that would have done this ends with the old timer.
+    StopIgnoringPauses();
     StartApp().Done(this, [this, restarted] {
         OnAppInitialized();
         OnInitialized.Invoke();

@@ -54,7 +54,9 @@ IPromise<> AppSceneBoot::HideLoadingScreen() {
 }
 
 IPromise<bool> AppSceneBoot::LoadMainScene() {
-    if (!mainScene.HasValue())
+    if (mainSceneLoad && mainSceneLoad.IsPending())
+        return mainSceneLoad;
+    if (!mainScene.HasValue() || GetWorld().IsSceneLoaded(mainScene.ToString()))
         return Promise<bool>::Resolved(true);
     const auto operation = GetWorld().LoadSceneAsync(mainScene.ToString(), LoadSceneMode::Additive);
     if (!operation)
@@ -62,6 +64,7 @@ IPromise<bool> AppSceneBoot::LoadMainScene() {
 
     const auto loaded = Promise<bool>::Create();
     operation->completed.Add([loaded] { loaded.Resolve(true); });
+    mainSceneLoad = loaded;
     return loaded;
 }
 

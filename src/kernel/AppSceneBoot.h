@@ -24,7 +24,7 @@ protected:
     virtual int SleepTimeout() const { return Screen::NeverSleep; }
     virtual IPromise<> ShowLoadingScreen();
     virtual IPromise<> HideLoadingScreen();
-    /// Resolves at once when there is no scene to load.
+    /// Resolves at once when there is no scene to load. Restarts that overlap share one load.
     virtual IPromise<bool> LoadMainScene();
     virtual void OnMainSceneLoaded() {}
 
@@ -32,6 +32,7 @@ private:
     SceneLink mainScene;
     Ref<SceneObject> loadingScreenWrapper;
     Ref<ILoadingScreen> loadingScreen;
+    IPromise<bool> mainSceneLoad;
     std::shared_ptr<SceneOperation> sceneUnloadOperation;
 };
 

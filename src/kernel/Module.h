@@ -34,6 +34,12 @@ public:
     Ref<T> GetModuleConfig() const {
         return LinkedConfig().template As<T>();
     }
+    /// The same, or else the defaults of `T`.
+    template <class T>
+    const T& GetModuleConfigOrDefault() const {
+        const Ref<T> config = GetModuleConfig<T>();
+        return config ? *config : Service<T>();
+    }
     void SetConfig(ModuleConfigLink link) { configLink = std::move(link); }
 
 protected:

@@ -33,15 +33,20 @@ public:
     ModuleLink(const Type& implementation, const Type& interface,
                BehaviourModuleLink behaviour = {}, ModuleConfigLink config = {});
 
+    static ModuleLink Create(const Type& interface) { return ModuleLink(interface); }
     template <class T>
     static ModuleLink Create() {
-        return ModuleLink(TypeOf<T>());
+        return Create(TypeOf<T>());
     }
 
+    static ModuleLink Create(const Type& implementation, const Type& interface,
+                             BehaviourModuleLink behaviour = {}, ModuleConfigLink config = {}) {
+        return {implementation, interface, std::move(behaviour), std::move(config)};
+    }
     template <class T>
     static ModuleLink Create(const Type& implementation, BehaviourModuleLink behaviour = {},
                              ModuleConfigLink config = {}) {
-        return ModuleLink(implementation, TypeOf<T>(), std::move(behaviour), std::move(config));
+        return Create(implementation, TypeOf<T>(), std::move(behaviour), std::move(config));
     }
 
     /// Null for a name that no registered class has.

@@ -1,5 +1,7 @@
 #include "kernel/SceneLink.h"
 
+#include "foundation/ExtentionMethods.h"
+
 namespace CorvexFramework::Core {
 
 void SceneLink::Describe(TypeBuilder<SceneLink>& type) {
@@ -7,8 +9,7 @@ void SceneLink::Describe(TypeBuilder<SceneLink>& type) {
 }
 
 std::string SceneLink::ToString() const {
-    const std::string name = GetName();
-    return name.substr(0, name.rfind('.'));
+    return ExtentionMethods::RemoveExtention(GetName());
 }
 
 } // namespace CorvexFramework::Core

@@ -9,8 +9,10 @@ using namespace Pooling;
 
 struct Row : BasePooled {
     void Dispose() override { disposed = true; }
+    void OnReturnedToPool() override { onReturned(); }
 
     bool disposed = false;
+    Callback<> onReturned;
 };
 
 struct Spark : Component {
@@ -67,6 +69,20 @@ TEST_F(PoolTest, AWalkMeetsEveryItemThoughTheyReturnOnTheWay) {
     });
     EXPECT_EQ(trace, "mmm");
     EXPECT_THAT(pool->GetActiveItems<Row>(), IsEmpty());
+}
+
+TEST_F(PoolTest, AWalkEndsWhenAnItemDisposesItsPool) {
+    void (*const walks[])(Pool&) = {
+        [](Pool& pool) { pool.ForEachActiveItem(&IPooled::ReturnToPool); },
+        [](Pool& pool) { pool.ReturnAll(); }};
+    for (const auto walk : walks) {
+        const Ref<Pool> pool = MakePool();
+        const Ref<Row> first = pool->Take<Row>(), second = pool->Take<Row>();
+        first->onReturned = second->onReturned = &Pool::DisposeAllPools;
+        walk(*pool);
+        EXPECT_FALSE(pool);
+        EXPECT_NE(first->Active(), second->Active());
+    }
 }
 
 TEST_F(PoolTest, ComponentsAreSwitchedOffWhileIdleAndReplacedWhenDestroyed) {

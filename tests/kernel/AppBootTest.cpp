@@ -60,6 +60,14 @@ struct AppBootTest : KernelTest {
         return boot;
     }
 
+    void StartStage() {
+        GetTypes().Add<StageBoot, Curtain>();
+        WriteBootAssets({Use<ITimer, FrameTimer>()});
+        WriteAsset("Scenes/Main.json", R"({"children": [{"name": "Stage"}]})");
+        LoadObjects(R"({"name": "Boot", "components": {"Curtain": {},
+            "StageBoot": {"mainScene": "Scenes/Main.scene", "loadingScreenWrapper": "#"}}})");
+    }
+
     void PauseAndResume() {
         engine->SetPaused(PauseReason::Host, true);
         engine->SetPaused(PauseReason::Host, false);
@@ -146,12 +154,17 @@ TEST_F(AppBootTest, APauseIsIgnoredOnceAndOnlyWithinASecond) {
     EXPECT_THAT(TakeEvents(), ElementsAre("OnPaused"));
 }
 
+TEST_F(AppBootTest, ARestartEndsTheIgnoringOfPauses) {
+    const Ref<ToyBoot> boot = Start();
+    boot->IgnoreNextPauseEvent();
+    boot->Restart();
+    TakeEvents();
+    PauseAndResume();
+    EXPECT_THAT(TakeEvents(), ElementsAre("OnPaused", "OnResumed"));
+}
+
 TEST_F(AppBootTest, ASceneBootCoversTheLoadingAndReloadsItsSceneAtARestart) {
-    GetTypes().Add<StageBoot, Curtain>();
-    WriteBootAssets({Use<ITimer, FrameTimer>()});
-    WriteAsset("Scenes/Main.json", R"({"children": [{"name": "Stage"}]})");
-    LoadObjects(R"({"name": "Boot", "components": {"Curtain": {},
-        "StageBoot": {"mainScene": "Scenes/Main.scene", "loadingScreenWrapper": "#"}}})");
+    StartStage();
     Step();
     EXPECT_THAT(TakeEvents(), ElementsAre("version", "0%", "show", "FrameTimer", "100%", "app",
                                           "hide", "loaded"));
@@ -166,6 +179,21 @@ TEST_F(AppBootTest, ASceneBootCoversTheLoadingAndReloadsItsSceneAtARestart) {
                 ElementsAre("0%", "show", "~FrameTimer", "FrameTimer", "app", "hide", "loaded"));
     EXPECT_FALSE(firstStage);
     EXPECT_TRUE(Find("Stage"));
+}
+
+TEST_F(AppBootTest, RestartsThatOverlapALoadOrEachOtherLeaveOneMainScene) {
+    StartStage();
+    const Ref<IBoot> boot = ToyApp::Main().Boot();
+    const int withoutStage = GetWorld().ObjectCount();
+    boot->Restart();
+    Step(3);
+    EXPECT_EQ(GetWorld().ObjectCount(), withoutStage + 1);
+
+    boot->Restart();
+    boot->IgnoreNextPauseEvent();
+    boot->Restart();
+    Step(3);
+    EXPECT_EQ(GetWorld().ObjectCount(), withoutStage + 1);
 }
 
 } // namespace

@@ -134,6 +134,22 @@ TEST_F(ContainerTest, AModuleIsCreatedOnceForEachPairOfClassAndInterface) {
     EXPECT_NE(Get<Web>(), (Use<IModule, Web>().GetModule<Web>()));
 }
 
+TEST_F(ContainerTest, ARegisteredModuleCanBeAwaitedWhileItStarts) {
+    const Promise<> start = Hold("Web");
+    Boot({Use<IWeb, Web>()});
+    const Ref<App> app = App::Core().As<App>();
+    IPromise<> started;
+    Ref<IModule> module;
+    ASSERT_TRUE(app->HasModule(Use<IWeb, Web>(), started, module));
+    EXPECT_EQ(module.As<Web>(), Get<Web>());
+    EXPECT_TRUE(started.IsPending());
+    start.Resolve();
+    EXPECT_EQ(started.CurrentState(), PromiseState::Resolved);
+
+    EXPECT_FALSE(app->HasModule(Use<IAuth, Auth>(), started, module));
+    EXPECT_FALSE(started || module);
+}
+
 TEST_F(ContainerTest, ACachedGetterComplainsUntilItsModuleExists) {
     Boot({});
     EXPECT_TRUE(App::Initialized());

@@ -16,11 +16,17 @@ public:
     bool IsPointerDown() const override { return pointerDown; }
     void SetPointerDown(bool down) override { pointerDown = down; }
     void OnClick(Vector3) override { calls += "click "; }
-    void OnPointerDown(Vector3) override { calls += "down "; }
+    void OnPointerDown(Vector3) override {
+        calls += "down ";
+        if (broken)
+            throw Error("broken");
+    }
     void OnPointerUp(Vector3) override { calls += "up "; }
     Ref<SceneObject> GetSceneObject() const override { return &Owner(); }
 
     std::string TakeCalls() { return std::exchange(calls, {}); }
+
+    bool broken = false;
 
 private:
     std::string calls;
@@ -88,6 +94,16 @@ TEST_F(EventsManagerTest, AWidgetInFrontTakesThePointer) {
     EXPECT_TRUE(events->IsPointerHandledByUI());
     Release(onTarget);
     EXPECT_EQ(target->TakeCalls(), "");
+}
+
+TEST_F(EventsManagerTest, APressThatThrowsIsStillReleasedAndReachesTheOthers) {
+    const Ref<Clickable> other = AddClickable();
+    target->broken = true;
+    Press(onTarget);
+    Release(elsewhere);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
+    EXPECT_EQ(other->TakeCalls(), "down up ");
+    EXPECT_FALSE(target->IsPointerDown());
 }
 
 TEST_F(EventsManagerTest, EightCollidersAreServedEvenWhenOneIsDestroyedWhileHeld) {

@@ -62,6 +62,19 @@ TEST_F(TimeTest, OnlyAWaitThatHasBegunCanBeCancelled) {
     EXPECT_FALSE(timer->Cancel(late));
 }
 
+TEST_F(TimeTest, AFinishedWaitIsForgottenOnceNobodyHoldsItsPromise) {
+    const IPromise<> held = timer->WaitFor(0);
+    timer->WaitFor(60);
+    for (int i = 0; i < 100; ++i) {
+        const IPromise<> wait = timer->WaitForNextFrame();
+        wait.Done([wait] {});
+        timer->WaitUntil([] { return true; });
+    }
+    Step(3);
+    EXPECT_EQ(timer->KnownWaitCount(), 2);
+    EXPECT_TRUE(timer->Cancel(held));
+}
+
 TEST_F(TimeTest, TheQueueDrainsInOneTickAndSurvivesAnException) {
     std::string order;
     timer->OnUpdate.Add([&] { order += "|"; });

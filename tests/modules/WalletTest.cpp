@@ -64,5 +64,13 @@ TEST_F(WalletTest, FollowsTheBackendAndRemembersItOffline) {
     EXPECT_EQ(Get<IWalletManager>()->Country(), "FI");
 }
 
+TEST_F(WalletTest, AListenerThatThrowsDoesNotHoldUpTheStart) {
+    Start();
+    Get<IWalletManager>()->Credits().OnValueChanged.Add([](int) { throw Error("bad listener"); });
+    Get<ScriptedCloud>()->calls.at(0).Reject(Error("broken"));
+    EXPECT_TRUE(App::Initialized());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("bad listener")));
+}
+
 } // namespace
 } // namespace Testing

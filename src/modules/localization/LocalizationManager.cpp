@@ -32,8 +32,7 @@ void LocalizationManager::Describe(TypeBuilder<LocalizationManager>& type) {
 }
 
 const LocalizationConfig& LocalizationManager::Config() const {
-    const Ref<LocalizationConfig> config = GetModuleConfig<LocalizationConfig>();
-    return config ? *config : defaultConfig;
+    return GetModuleConfigOrDefault<LocalizationConfig>();
 }
 
 IPromise<> LocalizationManager::GetInitPromise() {

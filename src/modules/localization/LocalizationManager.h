@@ -50,7 +50,6 @@ private:
     std::set<std::string> warnings;
     SystemLanguage currentLanguage = SystemLanguage::English;
     std::map<SystemLanguage, std::unordered_map<std::string, std::string>> dict;
-    LocalizationConfig defaultConfig;
 };
 
 } // namespace CorvexFramework::Localization

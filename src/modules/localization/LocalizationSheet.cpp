@@ -1,13 +1,15 @@
 #include "modules/localization/LocalizationSheet.h"
 
+#include "foundation/Sheet.h"
 #include "platform/base/Text.h"
 
 namespace CorvexFramework::Localization {
 
 LocalizationSheet::LocalizationSheet(std::string_view text, Extention extention) {
     const char separator = extention == Extention::TSV ? '\t' : ',';
-    // CR LF leaves an empty line, which is skipped like any row without texts.
-    const std::vector<std::string> lines = Text::Split(Text::Replace(text, "\r", "\n"), '\n');
+    const Sheet::Rows lines = Sheet::SplitRows(text);
+    if (lines.empty())
+        return;
 
     const auto headings = Text::Split(Text::Replace(lines[0], "\u00A0", " "), separator);
     for (const std::string& heading : std::span(headings).subspan(1))
@@ -22,7 +24,8 @@ LocalizationSheet::LocalizationSheet(std::string_view text, Extention extention)
 }
 
 bool LocalizationSheet::NamesALanguage() const {
-    return std::ranges::any_of(columns, [](const Column& each) { return !!each.language; });
+    return std::ranges::any_of(columns,
+                               [](const Column& each) { return each.language.has_value(); });
 }
 
 } // namespace CorvexFramework::Localization

@@ -5,8 +5,18 @@
 #include "platform/widgets/Widgets.h"
 
 namespace CorvexFramework::EventsManager {
+namespace {
 
-using namespace Core;
+/// A clickable that throws, or that is gone by its turn, does not keep the others from theirs.
+void CallEach(std::span<const Ref<IPhysics2DClick>> handlers,
+              const std::function<void(IPhysics2DClick&)>& call) {
+    for (const Ref<IPhysics2DClick>& handler : handlers) {
+        if (handler)
+            Log::Guard([&] { call(*handler); });
+    }
+}
+
+} // namespace
 
 void EventsManager::Describe(TypeBuilder<EventsManager>& type) {
     type.Base<BehaviourModule>()
@@ -36,28 +46,25 @@ void EventsManager::EachFrame() {
 }
 
 void EventsManager::Press(Vector3 point) {
-    for (const Ref<IPhysics2DClick>& handler : HitTest(point)) {
-        handler->SetPointerDown(true);
-        handler->OnPointerDown(point);
-        clickedHandlers.push_back(handler);
-    }
+    CallEach(HitTest(point), [&](IPhysics2DClick& handler) {
+        clickedHandlers.push_back(&handler);
+        handler.SetPointerDown(true);
+        handler.OnPointerDown(point);
+    });
 }
 
 void EventsManager::Release(Vector3 point) {
-    std::erase(clickedHandlers, Ref<IPhysics2DClick>());
-    for (const Ref<IPhysics2DClick>& handler : clickedHandlers)
-        Log::Guard([&] { handler->OnPointerUp(point); });
+    CallEach(clickedHandlers, [&](IPhysics2DClick& handler) { handler.OnPointerUp(point); });
     const Handlers released = std::exchange(clickedHandlers, {});
 
-    for (const Ref<IPhysics2DClick>& handler : HitTest(point)) {
-        if (!handler->IsPointerDown())
-            continue;
-        handler->SetPointerDown(false);
-        Log::Guard([&] { handler->OnClick(point); });
-    }
+    CallEach(HitTest(point), [&](IPhysics2DClick& handler) {
+        if (!handler.IsPointerDown())
+            return;
+        handler.SetPointerDown(false);
+        handler.OnClick(point);
+    });
     // A press that ended elsewhere must not turn a later release into a click.
-    for (const Ref<IPhysics2DClick>& handler : released)
-        handler->SetPointerDown(false);
+    CallEach(released, [](IPhysics2DClick& handler) { handler.SetPointerDown(false); });
 }
 
 /// Where the line of sight through the pointer meets the plane. At depth 0, a camera with

@@ -14,16 +14,16 @@ namespace CorvexFramework::EventsManager {
 
 /// Turns the pointer's presses and releases into calls on the registered 2D clickables. They lie in
 /// the world's x-y plane, as the main camera sees it.
-class EventsManager final : public Core::BehaviourModule, public virtual Core::IEventManager {
+class EventsManager final : public BehaviourModule, public virtual IEventManager {
 public:
     static void Describe(TypeBuilder<EventsManager>& type);
 
     bool IsPointerHandledByUI() const override;
-    void Register(const Ref<Core::IPhysics2DClick>& physics2DClick) override;
+    void Register(const Ref<IPhysics2DClick>& physics2DClick) override;
     bool IsPhysics2DClicked() const override { return !clickedHandlers.empty(); }
 
 private:
-    using Handlers = std::vector<Ref<Core::IPhysics2DClick>>;
+    using Handlers = std::vector<Ref<IPhysics2DClick>>;
 
     void EachFrame() override;
 

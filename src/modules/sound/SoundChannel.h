@@ -1,10 +1,9 @@
 #pragma once
 
+#include "foundation/Framework.h"
 #include "platform/audio/AudioSource.h"
 
 namespace CorvexFramework::Sound {
-
-using namespace Platform;
 
 /// The audio sources that share one mute switch: one for all one-shots, and one for each loop.
 class SoundChannel {

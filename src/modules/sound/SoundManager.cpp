@@ -2,8 +2,6 @@
 
 namespace CorvexFramework::Sound {
 
-using namespace Core;
-
 void SoundManagerConfig::Describe(TypeBuilder<SoundManagerConfig>& type) {
     type.Base<ModuleConfig>()
         .Field("maxActivePlayerCount", &SoundManagerConfig::maxActivePlayerCount)
@@ -72,9 +70,7 @@ SoundManagerState SoundManager::GetDefaultState() const {
 }
 
 void SoundManager::CreateChannels() {
-    const SoundManagerConfig defaults;
-    const Ref<SoundManagerConfig> linked = GetModuleConfig<SoundManagerConfig>();
-    const SoundManagerConfig& config = linked ? *linked : defaults;
+    const SoundManagerConfig& config = GetModuleConfigOrDefault<SoundManagerConfig>();
     for (const SoundType type : {SoundType::SFX, SoundType::Music})
         channels.try_emplace(type, Owner(), config.startPlayersAmount, config.maxActivePlayerCount);
 }

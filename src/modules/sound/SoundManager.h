@@ -8,7 +8,7 @@
 
 namespace CorvexFramework::Sound {
 
-class SoundManagerConfig final : public Core::ModuleConfig {
+class SoundManagerConfig final : public ModuleConfig {
 public:
     static void Describe(TypeBuilder<SoundManagerConfig>& type);
 
@@ -23,7 +23,7 @@ struct SoundManagerState {
     struct SoundTypeState {
         static void Describe(TypeBuilder<SoundTypeState>& builder);
 
-        Core::SoundType type = Core::SoundType::SFX;
+        SoundType type = SoundType::SFX;
         bool muted = false;
     };
 
@@ -33,17 +33,17 @@ struct SoundManagerState {
 };
 
 /// Plays effects and music through audio sources on the module's own object.
-class SoundManager final : public Core::StatefullBehaviourModule<SoundManagerState>,
-                           public virtual Core::ISoundManager {
+class SoundManager final : public StatefullBehaviourModule<SoundManagerState>,
+                           public virtual ISoundManager {
 public:
     static void Describe(TypeBuilder<SoundManager>& type);
 
-    void PlayOnce(const Ref<AudioClip>& clip, Core::SoundType type, float volumeScale) override;
-    void PlayLoop(const Ref<AudioClip>& clip, Core::SoundType type, float volumeScale) override;
-    void StopLoop(const Ref<AudioClip>& clip, Core::SoundType type) override;
-    void SetMuted(bool muted, Core::SoundType type) override;
+    void PlayOnce(const Ref<AudioClip>& clip, SoundType type, float volumeScale) override;
+    void PlayLoop(const Ref<AudioClip>& clip, SoundType type, float volumeScale) override;
+    void StopLoop(const Ref<AudioClip>& clip, SoundType type) override;
+    void SetMuted(bool muted, SoundType type) override;
     void SetMutedAll(bool muted) override;
-    bool IsMuted(Core::SoundType type) const override;
+    bool IsMuted(SoundType type) const override;
 
 private:
     IPromise<> GetInitPromise() override;
@@ -53,7 +53,7 @@ private:
     void CreateChannels();
 
     std::vector<Ref<AudioClip>> clipsPlayedCurrentFrame;
-    std::map<Core::SoundType, SoundChannel> channels;
+    std::map<SoundType, SoundChannel> channels;
 };
 
 } // namespace CorvexFramework::Sound

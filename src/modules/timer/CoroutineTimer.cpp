@@ -62,7 +62,7 @@ bool CoroutineTimer::Cancel(const IPromise<>& promise) {
     if (entry == activeCoroutines.end())
         return false;
     // Not left to the next tick: a wait that is due in this very frame would still resolve.
-    entry->second.Stop();
+    entry->second.routine.Stop();
     activeCoroutines.erase(entry);
     return true;
 }
@@ -79,6 +79,7 @@ void CoroutineTimer::EnqueueForMainThread(Callback<> action) {
 }
 
 void CoroutineTimer::EachFrame() {
+    std::erase_if(activeCoroutines, [](const auto& wait) { return wait.second.promise.expired(); });
     OnUpdate.Invoke();
     const std::scoped_lock lock(queueLock);
     while (!actionQueue.empty()) {
@@ -91,9 +92,10 @@ void CoroutineTimer::EachFrame() {
 IPromise<> CoroutineTimer::StartNew(Routine wait) {
     const auto promise = Promise<>::Create();
     const auto routine = std::make_shared<Routine>(ResolveAfter(std::move(wait), promise));
-    EnqueueForMainThread({this, [this, routine, id = promise.Id()] {
-                              activeCoroutines[id] = StartRoutine(std::move(*routine));
-                          }});
+    const auto start = [this, routine, promise] {
+        activeCoroutines[promise.Id()] = {StartRoutine(std::move(*routine)), promise.Lifetime()};
+    };
+    EnqueueForMainThread({this, start});
     return promise;
 }
 

@@ -42,8 +42,12 @@ void WalletManager::HandleAnswer(const CloudScriptResult<Wallet>& answer) {
         wallet = answer.value;
         Store();
     }
+    Publish();
+}
+
+void WalletManager::Publish() {
     // A listener that throws must not keep the refresh, and with it start-up, from ending.
-    Log::Guard([this] { Publish(); });
+    Log::Guard([this] { credits.SetValue(wallet.rubyCredits); });
 }
 
 void WalletManager::ForceRefresh(int amount) {

@@ -22,7 +22,7 @@ public:
 private:
     IPromise<> GetInitPromise() override;
     void HandleAnswer(const CloudScriptResult<SharedData::Wallet>& answer);
-    void Publish() { credits.SetValue(wallet.rubyCredits); }
+    void Publish();
     void Store() const;
 
     /// 0 until the first refresh has settled.
