@@ -15,6 +15,8 @@
 #include "game/runner/CameraController.h"
 #include "game/runner/IdleAnimations.h"
 #include "game/runner/Pet.h"
+#include "game/staging/CameraLens.h"
+#include "game/staging/WindStreaks.h"
 #include "game/ui/RegisterHudTypes.h"
 #include "game/world/Aspect.h"
 #include "game/world/Chest.h"
@@ -44,6 +46,7 @@ void RegisterRules(TypeRegistry& types) {
 void RegisterWorld(TypeRegistry& types) {
     types.Add<ThirdPersonCharacter, Pet, CameraController, CinematicBeh, RandomAnimation>();
     types.Add<WorldLoader, ScoreLine, Mark, Chest, AspectHelper, AspectUtilityEnhanced>();
+    types.Add<CameraLens, WindStreaks>();
 }
 
 } // namespace

@@ -24,6 +24,8 @@ public:
     static void Describe(TypeBuilder<CameraController>& type);
 
     CameraStates CurrentState() const { return m_CurrentState; }
+    /// From the target to the camera, when it follows without lag.
+    Vector3 FollowOffset() const { return m_CameraOffset; }
     /// How the target has moved since the last step.
     TargetStatus GetTargetStatus() const;
 

@@ -8,7 +8,8 @@ void ModelRenderer::Describe(TypeBuilder<ModelRenderer>& type) {
     type.Base<Renderer>()
         .Field("model", &ModelRenderer::model)
         .Field("material", &ModelRenderer::material)
-        .Field("tint", &ModelRenderer::tint);
+        .Field("tint", &ModelRenderer::tint)
+        .Field("drawDistance", &ModelRenderer::drawDistance);
 }
 
 void ModelRenderer::SetModel(const Ref<Model>& newModel) {
@@ -60,8 +61,9 @@ void ModelRenderer::Draw(SceneView& view) {
             bounds.Include(carried.max);
         }
         const Matrix4 matrix = joints.empty() ? toWorld * nodeMatrices[mesh.node] : toWorld;
-        view.AddMesh({model.Get(), &mesh, material.Get(), tint, matrix, joints},
-                     bounds.Transformed(matrix));
+        bounds = bounds.Transformed(matrix);
+        if (drawDistance <= 0 || view.DistanceTo(bounds) <= drawDistance)
+            view.AddMesh({model.Get(), &mesh, material.Get(), tint, matrix, joints}, bounds);
     }
 }
 

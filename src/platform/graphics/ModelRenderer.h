@@ -34,6 +34,8 @@ private:
     Ref<Model> model;
     Ref<Material> material;
     Color tint;
+    /// A mesh is left out when all of it is farther from the camera than this; 0 for never.
+    float drawDistance = 0;
 
     std::vector<NodePose> pose;
     std::vector<Matrix4> nodeMatrices;

@@ -24,6 +24,10 @@ bool SceneView::IsVisible(const Bounds& bounds) const {
     return true;
 }
 
+float SceneView::DistanceTo(const Bounds& bounds) const {
+    return glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
+}
+
 void SceneView::AddQuad(const std::array<Vector3, 4>& corners, Color color, const Texture* texture,
                         const Rect& uv, BlendMode blend) {
     AddTriangles(Triangulate(MakeQuad(corners, uv, color)), texture, blend);
@@ -42,7 +46,7 @@ void SceneView::AddTriangles(std::span<const Vertex> corners, const Texture* tex
 void SceneView::AddMesh(MeshDraw draw, const Bounds& bounds) {
     if (!IsVisible(bounds))
         return;
-    draw.distance = glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
+    draw.distance = DistanceTo(bounds);
     if (draw.material)
         draw.tint = draw.tint * draw.material->tint;
     const bool blends =

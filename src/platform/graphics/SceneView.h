@@ -42,6 +42,8 @@ public:
     const Matrix4& EyeToClip() const { return eyeToClip; }
 
     bool IsVisible(const Bounds& bounds) const;
+    /// From the eye to their nearest point.
+    float DistanceTo(const Bounds& bounds) const;
 
     /// Unlit, without fog and seen from both sides. Renderers are blended from far to near, and
     /// each one's triangles in the order given. The corners go clockwise from the picture's top

@@ -79,7 +79,7 @@ def _backdrop():
 
 
 def _tents():
-    shadow = patch(3.5, 3.5, p.darker(p.GRASS, 0.22), 8).at(y=lands.SHADOW_Y)
+    shadow = patch(3.5, 3.5, p.darker(p.GRASS, 0.22), 8).at(y=scenery.FLAT_Y)
     pitches = ((p.PURPLE, 9.4, -1, 25), (p.TEAL, -8.4, 17, -25), (p.PINK, -9.4, -4, -30))
     return join((scenery.tent(colour) + shadow).turned(y=turn).at(x, 0, z)
                 for colour, x, z, turn in pitches)

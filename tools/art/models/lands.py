@@ -3,24 +3,29 @@
 import itertools
 import random
 from dataclasses import dataclass
+from typing import NamedTuple
 
 import numpy as np
 
 from art import palette as p
 from art.models import scenery
-from art.models.mesh import join
-from art.models.shapes import faces, patch
+from art.models.mesh import Mesh, join
+from art.models.scenery import FLAT_Y
+from art.models.shapes import faces, panel, patch
 
 HALF_LENGTH = 100
-TRIANGLE_BUDGET = 1900
+TRIANGLE_BUDGET = 2100  # without the details
 BANDS = 24
 CHEVRONS = 20
 LANE_X = 1.3
 KERB_X = 4.5
 VERGE_X = 9
 FIELD_COLUMNS = ((VERGE_X, 6), (38, 4), (90, 3), (190, 2), (700, 1))  # inner x, fields along z
-SHADOW_Y = 0.06
+DETAIL_SIZE = 2.6  # a prop no taller or wider than this is drawn only from nearby
 BLOSSOM = (p.WHITE, p.PINK, p.YELLOW, p.RED)
+CROPS = ((p.YELLOW, p.GOLD), (p.LIME, p.GREEN), (p.WOOD, p.LIME), (p.SAND, p.YELLOW),
+         (p.lighter(p.PURPLE, 0.3), p.GREEN))
+ROOFS = (p.RED, p.CLAY, p.NAVY)
 PAINTS = (p.RED, p.YELLOW, p.TEAL, p.PINK, p.ORANGE, p.BLUE, p.PURPLE)
 
 
@@ -33,6 +38,13 @@ class Land:
     kerb: tuple
     verge: tuple
     fields: tuple
+
+
+class Chunk(NamedTuple):
+    """The part that is seen from afar, and the small things beside the track."""
+
+    land: Mesh
+    details: Mesh
 
 
 MEADOW = Land(p.mix(p.CLAY, p.ORANGE, 0.25), p.YELLOW, p.BLUE, p.GRASS, tuple(
@@ -95,6 +107,7 @@ class _Plot:
         self.random = random.Random(seed)
         self.taken = []
         self.props = []
+        self.details = []
         self.ground = join([_track(land), self._fields(), self._fields().scaled(-1, 1, 1)])
 
     def _fields(self):
@@ -114,10 +127,11 @@ class _Plot:
         """Stands `mesh` at (x, z), mirrored so that its +x side is towards the track."""
         airborne = mesh.bounds()[0][1] > 5
         self.taken.append((x, z, 0 if airborne else _reach(mesh)))
+        is_detail = max(mesh.bounds()[1][1], _reach(mesh)) < DETAIL_SIZE
         if shadow:
             colour = p.mix(p.darker(self.land.fields[0], 0.22), p.TEAL, 0.06)
-            mesh = mesh + patch(shadow, shadow, colour).at(y=SHADOW_Y)
-        self.props.append(mesh.scaled(-np.sign(x), 1, 1).at(x, 0, z))
+            mesh = mesh + patch(shadow, shadow, colour).at(y=FLAT_Y)
+        (self.details if is_detail else self.props).append(mesh.scaled(-np.sign(x), 1, 1).at(x, 0, z))
 
     def scatter(self, count, build, across, sizes=(0.85, 1.25), shadow=0.0, spin=25):
         """Spreads `count` results of `build` evenly along both sides, `across` from the middle."""
@@ -141,8 +155,47 @@ class _Plot:
 
     def pond(self, x, z, radius, shore, water):
         """Lays a pond with a shore."""
-        self.put(patch(radius, radius * 1.3, shore, 9).at(y=SHADOW_Y)
-                 + patch(radius * 0.85, radius * 1.12, water, 9).at(y=3 * SHADOW_Y), x, z)
+        self.put(patch(radius, radius * 1.3, shore, 9).at(y=FLAT_Y)
+                 + patch(radius * 0.85, radius * 1.12, water, 9).at(y=3 * FLAT_Y), x, z)
+
+    def groves(self, count, colour, tip):
+        """Spreads woods over the ground that is seen only from the air."""
+        floor = p.darker(self.land.fields[0], 0.13)
+        self.scatter(count, lambda: scenery.grove(colour, tip, floor), (40, 170), spin=180)
+
+    def crops(self, count):
+        """Spreads striped fields likewise."""
+        self.scatter(count, lambda: scenery.crop(*self.pick(CROPS)), (36, 190), spin=0)
+
+    def streets(self):
+        """Lays two roads across the track and one along each side of it."""
+        def road(x, z, width, length):
+            return panel(width, length, p.GREY).turned(x=-90).at(x, FLAT_Y, z)
+        self.ground += join([road(VERGE_X + 130, -66.5, 260, 5), road(VERGE_X + 130, 33.5, 260, 5),
+                             road(62, 0, 5, 2 * HALF_LENGTH)]).paired()
+        for side in (-1, 1):
+            self.taken += [(side * 62, z, 4) for z in _cuts(25)]
+            self.taken += [(side * x, z, 4) for x in range(12, 270, 8) for z in (-66.5, 33.5)]
+
+    def clouds(self):
+        """Hangs clouds at the heights of a boosted flight, where they show its speed."""
+        for side, z in ((-1, -70), (1, -5), (-1, 55)):
+            cloud = scenery.low_cloud().scaled(self.random.uniform(0.8, 1.2))
+            x = side * self.random.uniform(20, 38)
+            self.put(cloud.at(y=self.random.uniform(40, 72)), x, z)
+
+    def fray(self):
+        """Lays tongues of this land over the end of the one before, to hide the straight seam."""
+        edges = (KERB_X, 16, 34, 60, 95, 140, 200, 290)
+        for side in (-1, 1):
+            tongues = []
+            for inner, outer in zip(edges, edges[1:]):
+                width = outer - inner
+                tip = -min(width * self.random.uniform(0.4, 1), 45)
+                outline = ((inner, 0), (outer, 0), (outer - width / 4, tip * 0.7),
+                           (inner + width / 3, tip))
+                tongues.append(([(x, FLAT_Y / 2, z) for x, z in outline], self.land.verge))
+            self.ground += faces(tongues).scaled(side, 1, 1).at(z=-HALF_LENGTH)
 
     def _is_free(self, x, z, reach):
         return (abs(z) + reach * 0.5 < HALF_LENGTH and abs(x) - reach > KERB_X and all(
@@ -151,9 +204,11 @@ class _Plot:
 
     def finish(self, seen_from_ahead_until=-HALF_LENGTH):
         """The chunk, without the faces that a camera looking down the track never sees."""
-        props = join(self.props).grounded()
-        hidden = (props.normals()[:, 2] > 0.75) & (props.corners[:, 0, 2] > seen_from_ahead_until)
-        return self.ground + props.only(~hidden)
+        def trimmed(props):
+            mesh = join(props).grounded()
+            hidden = (mesh.normals()[:, 2] > 0.85) & (mesh.corners[:, 0, 2] > seen_from_ahead_until)
+            return mesh.only(~hidden)
+        return Chunk(self.ground + trimmed(self.props), trimmed(self.details))
 
 
 def _reach(mesh):
@@ -173,10 +228,12 @@ def _meadow(plot, variant):
         plot.put(scenery.windmill(), -24, -30, shadow=5)
         plot.put(scenery.hot_air_balloon(p.PURPLE, p.YELLOW).at(y=38), 28, 50)
     leaves = (p.GREEN, p.GREEN, p.LIME, (p.PINK, p.GREEN, p.ORANGE)[variant - 1])
-    plot.scatter(6, lambda: scenery.hill(p.GREEN, p.LIME).scaled(40, 20, 40), (75, 240), (0.7, 1.5))
-    plot.scatter(15, lambda: scenery.leafy_tree(plot.pick(leaves)), (9, 32), shadow=2.7)
-    plot.scatter(7, scenery.pine, (11, 40), shadow=2.7)
-    plot.scatter(36, lambda: scenery.far_tree(p.PINE, p.LIME), (28, 120), (0.8, 1.5))
+    plot.scatter(5, lambda: scenery.hill(p.GREEN, p.LIME).scaled(40, 20, 40), (130, 280), (0.7, 1.5))
+    plot.crops(8)
+    plot.groves(6, p.PINE, p.LIME)
+    plot.scatter(13, lambda: scenery.leafy_tree(plot.pick(leaves)), (9, 32), shadow=2.7)
+    plot.scatter(6, scenery.pine, (11, 40), shadow=2.7)
+    plot.scatter(20, lambda: scenery.far_tree(p.PINE, p.LIME), (22, 70), (0.8, 1.5))
     plot.scatter(8, lambda: scenery.bush(p.GREEN), (6, 12), (0.8, 1.5))
     plot.scatter(26, lambda: scenery.flower(plot.pick(BLOSSOM)), (5, 8))
     plot.scatter(16, lambda: scenery.tuft(p.GREEN), (5, 8))
@@ -195,6 +252,7 @@ def _desert(plot, variant):
     plot.scatter(7, lambda: scenery.mesa().scaled(26, 30, 26), (52, 220), (0.6, 1.6), spin=180)
     plot.scatter(4, lambda: scenery.mesa().scaled(5, 12, 5), (16, 40), spin=180)
     plot.scatter(8, lambda: scenery.hill(dune, p.CREAM).scaled(18, 4.5, 13), (28, 120))
+    plot.scatter(22, lambda: scenery.boulder(), (20, 150), (0.5, 1.6), spin=180)
     plot.scatter(12, scenery.cactus, (7, 26), shadow=1.3)
     plot.scatter(12, lambda: scenery.bush(plot.pick((p.CLAY, p.WOOD))), (5.5, 22), (0.5, 1.7))
     plot.scatter(26, lambda: scenery.tuft(plot.pick((p.WOOD, p.PINE))), (5, 9))
@@ -210,8 +268,9 @@ def _snow(plot, variant):
             plot.put(scenery.house(p.BROWN, p.WHITE), x, z, shadow=6)
     plot.line(5, lambda: scenery.pennant(plot.pick((p.RED, p.ORANGE))).scaled(-1, 1, 1), 5.2)
     plot.scatter(8, lambda: scenery.mountain().scaled(42, 55, 42), (70, 260), (0.6, 1.6), spin=180)
-    plot.scatter(30, lambda: scenery.pine(snowy=True), (8, 36), (0.8, 1.5), shadow=2.7)
-    plot.scatter(50, lambda: scenery.far_tree(p.darker(p.PINE, 0.1), p.SKY), (26, 110), (0.8, 1.5))
+    plot.groves(7, p.darker(p.PINE, 0.1), p.WHITE)
+    plot.scatter(22, lambda: scenery.pine(snowy=True), (8, 36), (0.8, 1.5), shadow=2.7)
+    plot.scatter(24, lambda: scenery.far_tree(p.darker(p.PINE, 0.1), p.SKY), (22, 70), (0.8, 1.5))
     plot.scatter(10, lambda: scenery.hill(p.ICE, p.WHITE).scaled(1.6, 1, 1.6), (6, 12))
     plot.scatter(22, scenery.crystal, (5.4, 10), (0.5, 1.3), spin=180)
 
@@ -225,16 +284,19 @@ def _town(plot, variant):
     def tower():
         return scenery.tower(wall(), plot.random.randint(3, 4 + 2 * variant), p.CREAM)
 
+    plot.streets()
     plot.line(6, scenery.street_lamp, 5.2)
     if variant == 1:
         plot.put(scenery.hot_air_balloon(p.TEAL, p.WHITE).at(y=48), 22, 0)
-        plot.line(7, lambda: scenery.house(wall(), plot.pick((p.RED, p.CLAY, p.NAVY))), 13.5)
+        plot.line(7, lambda: scenery.house(wall(), plot.pick(ROOFS)), 13.5)
         plot.scatter(9, tower, (30, 120), spin=0)
     else:
         plot.line(6, tower, 16)
         plot.scatter(6, tower, (36, 130), (1, 1.5), spin=0)
+    plot.scatter(26, lambda: scenery.far_house(wall(), plot.pick(ROOFS)), (28, 150), spin=0)
+    plot.crops(3)
     plot.scatter(5, lambda: scenery.car(plot.pick(PAINTS)), (6.8, 7.4), (1, 1), spin=0)
-    plot.scatter(6, lambda: scenery.leafy_tree(p.GREEN).scaled(0.7), (7, 9), shadow=1.9)
+    plot.scatter(4, lambda: scenery.leafy_tree(p.GREEN).scaled(0.7), (7, 9), shadow=1.9)
     plot.scatter(16, lambda: scenery.far_tree(p.PINE, p.LIME), (24, 120))
 
 
@@ -248,7 +310,10 @@ def chunks():
             title = f"{name}{variant}"
             plot = _Plot(land, seed=title)
             furnish(plot, variant)
+            plot.clouds()
+            if variant == 1:
+                plot.fray()
             result[title] = plot.finish(30) if title == "Meadow1" else plot.finish()
-            if len(result[title]) > TRIANGLE_BUDGET:
-                raise ValueError(f"{title} has {len(result[title])} triangles: scatter fewer props")
+            if (triangles := len(result[title].land)) > TRIANGLE_BUDGET:
+                raise ValueError(f"{title} has {triangles} triangles: scatter fewer props")
     return result

@@ -3,7 +3,9 @@
 from art import palette as p
 from art.models.mesh import join
 from art.models.shapes import (ball, block, by_ring, by_side, cone, decal, faces, lathe, oval,
-                               panel, tube)
+                               panel, patch, tube)
+
+FLAT_Y = 0.06  # of what lies on the ground
 
 
 def post(radius, height, colour):
@@ -37,6 +39,30 @@ def pine(snowy=False):
 def far_tree(colour, tip):
     """A cone that passes for a tree at a distance."""
     return cone(3, 9, 4, colour).turned(y=45).faded(tip, 0.6, 9, 1)
+
+
+def grove(colour, tip, floor):
+    """Nine far trees on a patch of darker ground, about 36 m across."""
+    trees = [cone(3.6, 9 + index * 5 % 4, 3, colour).faded(tip, 0.6, 11, 1)
+             .at(z=4.6 * index ** 0.5).turned(y=137.5 * index) for index in range(9)]
+    return join([patch(18, 18, floor).at(y=FLAT_Y), *trees])
+
+
+def crop(first, second):
+    """A striped field of 30 x 42 m, its rows along z."""
+    rows = join(panel(6, 42, (first, second)[row % 2]).at(6 * (row - 2)) for row in range(5))
+    return rows.turned(x=-90).at(y=FLAT_Y)
+
+
+def low_cloud():
+    """Two puffs, about 20 m long, for the runner to fly past."""
+    puff = lathe([(0, 0), (6, 1), (4.6, 4.2), (0, 5.6)], 5, p.WHITE)
+    return puff.at(-3) + puff.scaled(0.7).turned(y=36).at(4.5, 0.2, -1)
+
+
+def far_house(wall, roof):
+    """What passes for a house at a distance."""
+    return lathe([(5.5, 0), (5.5, 4.5)], 4, wall) + cone(6.6, 4, 4, roof).at(y=4.4)
 
 
 def bush(colour):
@@ -79,6 +105,11 @@ def mesa():
     """A banded table mountain of radius 1 and height 1."""
     strata = by_ring(p.mix(p.CLAY, p.SAND, 0.45), p.CLAY, p.mix(p.CLAY, p.ORANGE, 0.6))
     return lathe([(1, 0), (0.66, 0.35), (0.62, 0.68), (0.56, 1)], 5, strata, top=True)
+
+
+def boulder():
+    """A red rock about 8 m across."""
+    return cone(4.5, 3.6, 4, p.CLAY).faded(p.SAND, 0.6, 0, 3)
 
 
 def cactus():
