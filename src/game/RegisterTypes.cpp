@@ -9,6 +9,11 @@
 #include "game/common/GameEvent.h"
 #include "game/common/Utils.h"
 #include "game/offers/AdProvider.h"
+#include "game/promo/RobloxConfig.h"
+#include "game/promo/RobloxWnd.h"
+#include "game/quests/AchievementController.h"
+#include "game/quests/AchievementWnd_Roblox.h"
+#include "game/quests/QuestController.h"
 #include "game/rules/GameManager.h"
 #include "game/rules/PlayerController.h"
 #include "game/rules/states/TutorStates.h"
@@ -49,6 +54,13 @@ void RegisterWorld(TypeRegistry& types) {
     types.Add<CameraLens, WindStreaks>();
 }
 
+void RegisterPromotion(TypeRegistry& types) {
+    types.Add<RobloxConfig, RobloxWnd, RobloxProgressWnd>();
+    types.Add<AchievementPropertyConfig, AchievementConfig, QuestConfig>();
+    types.Add<AchievementController, QuestController, AchievementWnd_Roblox,
+              AchievementItem_Roblox>();
+}
+
 } // namespace
 
 void RegisterGameTypes(TypeRegistry& types) {
@@ -65,6 +77,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Add<AudioManager, AudioCollection, InterstitialConfig, AchievementBehaviour>();
     RegisterRules(types);
     RegisterWorld(types);
+    RegisterPromotion(types);
     RegisterHudTypes(types);
 }
 

@@ -1,6 +1,7 @@
 #include "showcase/RegisterTypes.h"
 
 #include "game/RegisterTypes.h"
+#include "showcase/PromoStarter.h"
 #include "showcase/ShowcaseManifest.h"
 #include "showcase/ShowcaseMenu.h"
 
@@ -11,6 +12,7 @@ void RegisterShowcaseTypes(TypeRegistry& types) {
 
     RegisterGameTypes(types);
     types.Add<ShowcaseManifest, ShowcaseMenu>();
+    types.Add<PromoStarter>();
 }
 
 } // namespace Vaultrix

@@ -2,6 +2,7 @@
 
 #include "kernel/App.h"
 #include "ui/dialogs/LanguageSelectorWindow.h"
+#include "ui/dialogs/PopUpWindow.h"
 
 namespace Vaultrix::Showcase {
 
@@ -24,6 +25,7 @@ Ref<T> Require() {
 void ShowcaseMenu::Describe(TypeBuilder<ShowcaseMenu>& type) {
     type.Base<BaseWnd>();
     type.Method("ShowWindow", &ShowcaseMenu::ShowWindow);
+    type.Method("ShowMessage", &ShowcaseMenu::ShowMessage);
     type.Method("ShowLanguages", &ShowcaseMenu::ShowLanguages);
 }
 
@@ -33,6 +35,10 @@ void ShowcaseMenu::ShowWindow(const std::string& className) {
         throw NotFoundError(fmt::format("There is no window class \"{}\"", className));
     const Ref<IWindowsManager> windows = Require<IWindowsManager>();
     windows->Show(windows->GetWindow(*windowType));
+}
+
+void ShowcaseMenu::ShowMessage(const std::string& messageKey) {
+    Require<IWindowsManager>()->Show<PopUpWindow>(messageKey);
 }
 
 void ShowcaseMenu::ShowLanguages() {

@@ -14,6 +14,7 @@ public:
 
     /// Shows a window of the framework that takes no arguments, by the name of its class.
     void ShowWindow(const std::string& className);
+    void ShowMessage(const std::string& messageKey);
     void ShowLanguages();
 };
 

@@ -5,17 +5,21 @@
 
 namespace {
 
-struct TagIds {
+struct InstanceIds {
     int last = 0;
 };
 
 } // namespace
 
-Tag::Tag() : instanceId(++Platform::Service<TagIds>().last) {}
+Tag::Tag() : instanceId(Vaultrix::Scripts::utils::NewInstanceId()) {}
 
 namespace Vaultrix::Scripts {
 
 namespace utils {
+
+int NewInstanceId() {
+    return ++Service<InstanceIds>().last;
+}
 
 std::int64_t GetDateTimeTimestamp_sec() {
     return GetClock().UnixSeconds();

@@ -13,6 +13,7 @@ public:
 
     /// A number that no other tag has, in decimal. It may differ from one start to the next.
     std::string Name() const { return std::to_string(instanceId); }
+    int InstanceId() const { return instanceId; }
 
 private:
     const int instanceId;
@@ -26,6 +27,9 @@ struct DeviceTimePluginWrapper {
 namespace Vaultrix::Scripts {
 
 namespace utils {
+
+/// A number above 0 that nothing else has been given since the start.
+int NewInstanceId();
 
 /// Unix time.
 std::int64_t GetDateTimeTimestamp_sec();

@@ -45,7 +45,8 @@ template <class T>
 void FindTagged(const char* tag, Ref<T>& component) {
     component = FindTagged(tag)->GetComponent<T>();
     if (!component)
-        throw NotFoundError(fmt::format("The object tagged \"{}\" needs a {}", tag, TypeOf<T>().Name()));
+        throw NotFoundError(
+            fmt::format("The object tagged \"{}\" needs a {}", tag, TypeOf<T>().Name()));
 }
 
 /// Adds each listener's OnEvent, in order.
@@ -203,6 +204,10 @@ Ref<ThirdPersonCharacter> GameManager::Character() const {
     return m_Character;
 }
 
+Ref<OfferManager> GameManager::Offers() const {
+    return m_OfferManager.get();
+}
+
 std::array<float, 3> GameManager::GetJumpForce() const {
     return {m_Inventory->JumpForce_firs(), m_Inventory->JumpForce_second(),
             m_Inventory->JumpForce_max()};
@@ -251,58 +256,58 @@ void GameManager::ShiftOrigin() {
 
 void GameManager::OnEvent(Sender, const Event& event) {
     switch (event.Type) {
-    case EventType::EnterState:
-        OnEnterState(event.As<GameStateEvent>().StateType);
-        break;
-    case EventType::ExitState:
-        OnExitState(event.As<GameStateEvent>().StateType);
-        break;
-    case EventType::GameState:
-        if (event.As<GameStateEvent>().StateType == GameStateType::Jump)
-            OnJump(event.As<GameStates::JumGameStateEvent>());
-        break;
-    case EventType::OnClaimGold:
-        OnClaimGold(event.As<WndEvent>());
-        break;
-    case EventType::ChangeSkin:
-        Dresser::SetSkin(m_Inventory->OnChangeSkin(false));
-        m_Character->OnChangeSkin();
-        break;
-    case EventType::Tutor:
-        m_Hud->OnTutor(event);
-        break;
-    case EventType::ShowRateUs:
-        if (m_Inventory->IsRated())
-            m_OfferManager->StopTrackRateUs();
-        break;
-    case EventType::NiknameSet:
-        m_Inventory->SetRobloxNikname(event.As<ValueEvent<std::string>>().Value);
-        break;
-    default:
-        break;
+        case EventType::EnterState:
+            OnEnterState(event.As<GameStateEvent>().StateType);
+            break;
+        case EventType::ExitState:
+            OnExitState(event.As<GameStateEvent>().StateType);
+            break;
+        case EventType::GameState:
+            if (event.As<GameStateEvent>().StateType == GameStateType::Jump)
+                OnJump(event.As<GameStates::JumGameStateEvent>());
+            break;
+        case EventType::OnClaimGold:
+            OnClaimGold(event.As<WndEvent>());
+            break;
+        case EventType::ChangeSkin:
+            Dresser::SetSkin(m_Inventory->OnChangeSkin(false));
+            m_Character->OnChangeSkin();
+            break;
+        case EventType::Tutor:
+            m_Hud->OnTutor(event);
+            break;
+        case EventType::ShowRateUs:
+            if (m_Inventory->IsRated())
+                m_OfferManager->StopTrackRateUs();
+            break;
+        case EventType::NiknameSet:
+            m_Inventory->SetRobloxNikname(event.As<ValueEvent<std::string>>().Value);
+            break;
+        default:
+            break;
     }
 }
 
 void GameManager::OnEnterState(GameStateType state) {
     switch (state) {
-    case GameStateType::Run:
-    case GameStateType::Tutor_Run:
-        StartGame();
-        break;
-    case GameStateType::Fall:
-        m_ResultMark->ShowCurrentScore();
-        break;
-    case GameStateType::FinalSlide:
-        m_Hud->OnShowBoost(false);
-        break;
-    case GameStateType::OnReward:
-        EndGame();
-        break;
-    case GameStateType::Chest:
-        ShowChest();
-        break;
-    default:
-        break;
+        case GameStateType::Run:
+        case GameStateType::Tutor_Run:
+            StartGame();
+            break;
+        case GameStateType::Fall:
+            m_ResultMark->ShowCurrentScore();
+            break;
+        case GameStateType::FinalSlide:
+            m_Hud->OnShowBoost(false);
+            break;
+        case GameStateType::OnReward:
+            EndGame();
+            break;
+        case GameStateType::Chest:
+            ShowChest();
+            break;
+        default:
+            break;
     }
 }
 

@@ -40,6 +40,8 @@ public:
     float JumpPerfectDist() const { return JUMP_PERFECT_DIST; }
     float JumpGreatDist() const { return JUMP_GREAT_DIST; }
     Ref<ThirdPersonCharacter> Character() const;
+    /// Empty before start-up.
+    Ref<OfferManager> Offers() const;
     Ref<SceneObject> StartLine() const { return m_StartLine; }
 
     void OnEvent(Sender sender, const Event& event);
