@@ -105,6 +105,10 @@ TEST_F(AccountWindowTest, ALinkedAccountIsReachedFromASecondDeviceUntilItIsUnlin
     TapAndRest("Play now");
     EXPECT_FALSE(IsOpen());
     EXPECT_NE(Auth()->Profile()->Id(), account);
+
+    Await(Facebook()->LinkAccount());
+    Open();
+    EXPECT_THAT(Texts(), Contains("Unlink Facebook")) << "after a link made elsewhere";
 }
 
 TEST_F(AccountWindowTest, ARenameShowsTheNameThatTheAccountHoldsHoweverItEnds) {
@@ -161,6 +165,22 @@ TEST_F(AccountWindowTest, TheCloudSaveIsTakenOverOnlyByItsButton) {
     EXPECT_THAT(takenOver, ElementsAre(1200));
     TapAndRest("LogOut");
     Photograph("AccountLoggedOutRussian");
+}
+
+TEST_F(AccountWindowTest, AConnectThatLeavesThePlayerLoggedOutShowsTheOfflineProfile) {
+    Launch();
+    Open();
+    Auth()->Logout();
+    Manager()->GetWindow<CloudManagerWindow>()->FillProfileInfo();
+    SetOffline(true);
+    TapAndRest("Connect");
+    TapAndRest("OK");
+    EXPECT_THAT(Texts(), AllOf(Contains("Offline"), Not(Contains("Cloud save"))));
+
+    SetOffline(false);
+    TapAndRest("Connect");
+    EXPECT_THAT(Texts(),
+                AllOf(Contains("Online"), Contains("Cloud save"), Not(Contains("Connect"))));
 }
 
 TEST_F(AccountWindowTest, FacebookCallsSayWhyTheyFail) {
