@@ -1,5 +1,7 @@
 """The showcase's promotion, and the game's own quests and achievements."""
 
+from urllib.request import ProxyHandler, build_opener
+
 from backend import Backend, query
 from driver import ROOT, START_TIME, PlayTest
 from player import Player
@@ -95,6 +97,15 @@ class PromoTest(PlayTest):
         self.assertTrue(self.run_offers_robux())
         self.assertTrue(self.shows("TestPlayer"))
 
+    def test_the_first_long_flight_earns_a_reward_without_advertisements(self):
+        self.start({JUMP_ROW: 80})
+        self.assertTrue(self.run_offers_robux())
+        self.assertGreater(self.pref(BEST), 500)
+        self.click("JoinGroup")
+        address = self.driver("outbox")["urls"][-1]
+        with build_opener(ProxyHandler({})).open(address) as page:
+            self.assertIn(b"TestPlayer", page.read())
+
     def test_a_stranger_is_refused_and_an_awkward_nickname_arrives_intact(self):
         self.start({WATCHED: 2})
         self.click("Showcase", "ShowNickname", "Register")
@@ -132,7 +143,11 @@ class PromoTest(PlayTest):
         self.driver.step_until(lambda: self.driver.control("Register")["enabled"], frames=60)
         self.assert_refused("The server does not answer", "server")
 
+        self.click("Register", "Close")  # This request's end must not reach the next showing.
         backend.mode = "up"
+        self.click("Showcase", "ShowNickname")
+        self.driver("step", 30 * 60)
+        self.assertFalse(self.shows("The server does not answer"))
         self.click("Register")
         self.assertEqual(self.registrations("server"), [("TestPlayer", 2)])
 
