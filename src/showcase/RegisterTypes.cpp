@@ -1,9 +1,12 @@
 #include "showcase/RegisterTypes.h"
 
 #include "game/RegisterTypes.h"
+#include "showcase/Playground.h"
 #include "showcase/PromoStarter.h"
 #include "showcase/ShowcaseManifest.h"
 #include "showcase/ShowcaseMenu.h"
+#include "showcase/ShowcaseSave.h"
+#include "showcase/ShowcaseWindows.h"
 
 namespace Vaultrix {
 
@@ -11,8 +14,8 @@ void RegisterShowcaseTypes(TypeRegistry& types) {
     using namespace Showcase;
 
     RegisterGameTypes(types);
-    types.Add<ShowcaseManifest, ShowcaseMenu>();
-    types.Add<PromoStarter>();
+    types.Add<ShowcaseManifest, ShowcaseMenu, ShowcaseSave, PromoStarter>();
+    types.Add<ConnectionWindow, PostcardWindow, Playground, PlaygroundConfig>();
 }
 
 } // namespace Vaultrix

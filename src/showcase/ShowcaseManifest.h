@@ -10,7 +10,8 @@ public:
     static void Describe(TypeBuilder<ShowcaseManifest>& type);
 
 private:
-    CorvexFramework::Core::ModuleLink promo;
+    CorvexFramework::Core::ModuleLink sound, pointerEvents, viewFactory, configs, leaderboards,
+        facebookProfile, facebook, bundleStorage, bundles, promo;
 };
 
 } // namespace Vaultrix::Showcase

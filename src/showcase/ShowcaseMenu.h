@@ -16,6 +16,21 @@ public:
     void ShowWindow(const std::string& className);
     void ShowMessage(const std::string& messageKey);
     void ShowLanguages();
+    /// A message that hides itself.
+    void ShowNotice(const std::string& messageKey);
+    /// These two repeat the player's answer in a notice.
+    void AskQuestion();
+    void AskForText();
+    void ShowConsent();
+    void ShowAdvertisement();
+    void ShowProgress();
+    void ShowPromo();
+
+    void ShowAccount();
+    /// Behind the process window, which reports a failure.
+    void UploadSave();
+    /// With the player's best distance and gold as their scores.
+    void ShowLeaderboards();
 };
 
 } // namespace Vaultrix::Showcase

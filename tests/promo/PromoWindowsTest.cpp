@@ -84,7 +84,7 @@ TEST_F(PromoWindowsTest, WatchedAdvertisementsLeadToARegisteredNicknameAndTheCoo
     Choose("Claim");
     EXPECT_THAT(UsableControls(), Not(Contains("Send"))) << "before the player has agreed";
     Choose("Group");
-    EXPECT_THAT(opened, ElementsAre("https://example.com/group"));
+    EXPECT_THAT(opened, ElementsAre(backend + "/content/group.html"));
     FillForm("a&game=9 #ü");
     Photograph("PromoForm");
     Choose("Send");

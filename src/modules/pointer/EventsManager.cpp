@@ -35,7 +35,7 @@ void EventsManager::Register(const Ref<IPhysics2DClick>& physics2DClick) {
 }
 
 void EventsManager::EachFrame() {
-    if (!camera)
+    if (!camera || !camera->IsRunning())
         camera = Camera::Main();
     if (!camera)
         return;
