@@ -5,12 +5,6 @@
 
 namespace CorvexFramework::Utils::UI {
 
-namespace {
-
-constexpr float SpinnerDegreesPerSecond = 360;
-
-} // namespace
-
 void ProcessWindow::Describe(TypeBuilder<ProcessWindow>& type) {
     type.Base<Window>()
         .Field("errorPanel", &ProcessWindow::errorPanel)
@@ -26,7 +20,7 @@ void ProcessWindow::OnStartShowing(const IPromise<>& promise) {
 
 void ProcessWindow::EachFrame() {
     if (progressIcon)
-        Rotator::Turn(progressIcon->GetTransform(), SpinnerDegreesPerSecond);
+        Rotator::Turn(progressIcon->GetTransform());
 }
 
 void ProcessWindow::ShowOutcome() {

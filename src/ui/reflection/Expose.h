@@ -64,7 +64,7 @@ public:
         op_Decrement
     };
 
-    /// Never null; that of Object for a wrapper of nothing.
+    /// That of Object for a wrapper of nothing. Every lookup needs one.
     const Platform::Type* Type;
     /// None for a wrapper of a type.
     Variant Value;

@@ -129,7 +129,9 @@ bool Expose::Equals(const Expose& left, const Variant& right) {
 }
 
 std::string Expose::ToString() const {
-    return Value.HasValue() ? Value.ToString() : Type->FullName();
+    if (Value.HasValue())
+        return Value.ToString();
+    return Type ? Type->FullName() : "null";
 }
 
 int Expose::Compare_Impl(const Variant& lv, const Variant& rv) {

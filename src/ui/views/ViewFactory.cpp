@@ -16,6 +16,12 @@ void ViewFactory::Describe(TypeBuilder<ViewFactory>& type) {
         .Field("skipFrameAfterInstantiatingView", &ViewFactory::skipFrameAfterInstantiatingView);
 }
 
+ViewFactory::ViewFactory() {
+    views.reserve(CAPACITY);
+    pools.reserve(CAPACITY);
+    typedPools.reserve(CAPACITY);
+}
+
 Ref<IView> ViewFactory::CreateView(const Type& viewType) {
     if (!typedPools.contains(&viewType)) {
         const auto source = std::ranges::find_if(
@@ -72,7 +78,8 @@ void ViewFactory::EachFrame() {
 }
 
 Routine ViewFactory::WarmUp(Promise<> promise) {
-    views = GetResources().LoadAll<SceneObject>(viewsResourcesFolder);
+    std::ranges::copy(GetResources().LoadAll<SceneObject>(viewsResourcesFolder),
+                      std::back_inserter(views));
     if (views.empty())
         promise.ReportProgress(1);
     for (int index = 0; index < std::ssize(views); ++index) {

@@ -11,6 +11,8 @@ class ViewFactory final : public BehaviourModule, public virtual IViewFactory {
 public:
     static void Describe(TypeBuilder<ViewFactory>& type);
 
+    ViewFactory();
+
     using IViewFactory::CreateView, IViewFactory::GetOrCreateView;
 
     Ref<IView> CreateView(const Type& viewType) override;
@@ -19,6 +21,9 @@ public:
     void ReturnEverythingToPool() override;
 
 private:
+    /// The templates and pools that it has room for from the start.
+    static constexpr int CAPACITY = 128;
+
     struct SourcePool {
         Ref<IView> source;
         Ref<Pooling::Pool> pool;

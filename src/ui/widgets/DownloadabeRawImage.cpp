@@ -25,9 +25,8 @@ void DownloadabeRawImage::SetUp(const IPromise<Ref<Texture>>& texture) {
 }
 
 void DownloadabeRawImage::EachFrame() {
-    constexpr float DegreesPerSecond = 360;
     if (loadingIcon && loadingIcon->IsActive())
-        Rotator::Turn(loadingIcon->GetTransform(), DegreesPerSecond);
+        Rotator::Turn(loadingIcon->GetTransform());
 }
 
 void DownloadabeRawImage::Show(const Ref<Texture>& texture) {
