@@ -21,6 +21,10 @@ if(VAULTRIX_SANITIZE)
     add_link_options(-fsanitize=${VAULTRIX_SANITIZE})
 endif()
 
+if(VAULTRIX_TRACE_BRANCHES)
+    add_compile_options(-fsanitize-coverage=trace-pc)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let several checkouts share one cache; the rest is for precompiled headers.

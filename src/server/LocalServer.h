@@ -9,6 +9,9 @@
 
 namespace Vaultrix::Server {
 
+class HttpListener;
+class Site;
+
 struct ServerOptions {
     std::string host = "127.0.0.1";
     /// 0 takes a free port.
@@ -36,8 +39,9 @@ public:
     const std::string& Url() const;
 
 private:
-    class Site;
     std::unique_ptr<Site> site;
+    /// Last, so that requests arrive only while the site exists.
+    std::unique_ptr<HttpListener> listener;
 };
 
 } // namespace Vaultrix::Server

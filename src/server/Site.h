@@ -1,0 +1,30 @@
+#pragma once
+
+#include "server/Call.h"
+#include "server/Content.h"
+#include "server/HttpListener.h"
+#include "server/LocalServer.h"
+
+namespace Vaultrix::Server {
+
+/// Everything of the server but its socket: the settings, the data, and what each address answers.
+class Site {
+public:
+    /// Throws `std::runtime_error` when the settings or the data folder cannot be used.
+    explicit Site(const ServerOptions& options);
+
+    /// May be called on several threads at once. A failure is answered, never thrown.
+    Reply Answer(const HttpRequest& request);
+
+private:
+    Reply Route(const HttpRequest& request);
+    Reply InTransaction(const HttpRequest& request, const std::function<Reply(const Call&)>& run);
+
+    const std::function<std::int64_t()> unixTime;
+    const Folders assets;
+    const Settings settings;
+    const Content content;
+    Database database;
+};
+
+} // namespace Vaultrix::Server
