@@ -18,7 +18,8 @@ def build():
                     "StartLine": course.start_line(), "StartCamp": course.start_camp(),
                     "DistanceMarker": course.distance_marker(), "BestMarker": course.best_marker(),
                     "LandingRing": course.landing_ring(), "LandingTarget": course.landing_target(),
-                    "Clouds": sky.clouds(), "Horizon": sky.horizon()},
+                    "Clouds": sky.clouds(), "LowCloud": sky.low_cloud(),
+                    "Horizon": sky.horizon()},
         CHUNK_FOLDER: {name: chunk.land for name, chunk in chunks.items()},
         DETAIL_FOLDER: {name: chunk.details for name, chunk in chunks.items()},
         OBSTACLE_FOLDER: course.obstacles(), HAT_FOLDER: hats.hats()}

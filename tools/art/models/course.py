@@ -122,9 +122,9 @@ def _board(width, height, frame):
 
 
 def distance_marker():
-    """A line across the track with a sign to the right of the runner."""
-    return join([_on_ground(panel(8, 0.25, p.WHITE)), _board(1.5, 0.6, p.WHITE).at(-1.55, 1.7),
-                 scenery.post(0.07, 1.3, p.WHITE).at(-1.55)])
+    """A line across the track with a sign to the runner's left, away from the camera."""
+    return join([_on_ground(panel(8, 0.25, p.WHITE)), _board(1.5, 0.6, p.WHITE).at(1.3, 2),
+                 scenery.post(0.07, 1.6, p.WHITE).at(1.3)])
 
 
 def best_marker():
@@ -138,13 +138,13 @@ def best_marker():
 
 
 def landing_ring():
-    """A flat ring of radius 1."""
-    return lathe([(1, 0), (0.86, 0)], 32, p.WHITE)
+    """A flat ring of radius 1, outlined to show on snow too."""
+    return lathe([(1, 0), (0.97, 0), (0.86, 0), (0.83, 0)], 28, by_ring(p.INK, p.YELLOW))
 
 
 def landing_target():
     """A flat bull's-eye of radius 0.6."""
-    return lathe([(0.6, 0), (0.42, 0), (0.22, 0), (0, 0)], 20, by_ring(p.YELLOW, p.WHITE, p.RED))
+    return lathe([(0.6, 0), (0.42, 0), (0.22, 0), (0, 0)], 16, by_ring(p.WHITE, p.BLUE))
 
 
 def _crate():

@@ -14,7 +14,7 @@ from art.models.scenery import FLAT_Y
 from art.models.shapes import faces, panel, patch
 
 HALF_LENGTH = 100
-TRIANGLE_BUDGET = 2100  # without the details
+TRIANGLE_BUDGET = 2000  # without the details
 BANDS = 24
 CHEVRONS = 20
 LANE_X = 1.3
@@ -177,13 +177,6 @@ class _Plot:
             self.taken += [(side * 62, z, 4) for z in _cuts(25)]
             self.taken += [(side * x, z, 4) for x in range(12, 270, 8) for z in (-66.5, 33.5)]
 
-    def clouds(self):
-        """Hangs clouds at the heights of a boosted flight, where they show its speed."""
-        for side, z in ((-1, -70), (1, -5), (-1, 55)):
-            cloud = scenery.low_cloud().scaled(self.random.uniform(0.8, 1.2))
-            x = side * self.random.uniform(20, 38)
-            self.put(cloud.at(y=self.random.uniform(40, 72)), x, z)
-
     def fray(self):
         """Lays tongues of this land over the end of the one before, to hide the straight seam."""
         edges = (KERB_X, 16, 34, 60, 95, 140, 200, 290)
@@ -194,7 +187,7 @@ class _Plot:
                 tip = -min(width * self.random.uniform(0.4, 1), 45)
                 outline = ((inner, 0), (outer, 0), (outer - width / 4, tip * 0.7),
                            (inner + width / 3, tip))
-                tongues.append(([(x, FLAT_Y / 2, z) for x, z in outline], self.land.verge))
+                tongues.append(([(x, FLAT_Y / 2, z) for x, z in outline], self.land.fields[0]))
             self.ground += faces(tongues).scaled(side, 1, 1).at(z=-HALF_LENGTH)
 
     def _is_free(self, x, z, reach):
@@ -310,7 +303,6 @@ def chunks():
             title = f"{name}{variant}"
             plot = _Plot(land, seed=title)
             furnish(plot, variant)
-            plot.clouds()
             if variant == 1:
                 plot.fray()
             result[title] = plot.finish(30) if title == "Meadow1" else plot.finish()

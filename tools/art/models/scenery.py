@@ -54,12 +54,6 @@ def crop(first, second):
     return rows.turned(x=-90).at(y=FLAT_Y)
 
 
-def low_cloud():
-    """Two puffs, about 20 m long, for the runner to fly past."""
-    puff = lathe([(0, 0), (6, 1), (4.6, 4.2), (0, 5.6)], 5, p.WHITE)
-    return puff.at(-3) + puff.scaled(0.7).turned(y=36).at(4.5, 0.2, -1)
-
-
 def far_house(wall, roof):
     """What passes for a house at a distance."""
     return lathe([(5.5, 0), (5.5, 4.5)], 4, wall) + cone(6.6, 4, 4, roof).at(y=4.4)

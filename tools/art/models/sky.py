@@ -32,6 +32,12 @@ def clouds():
     return ring.only(towards_eye.sum(axis=1) > -60)
 
 
+def low_cloud():
+    """A cloud 22 m long for the runner to fly past, without the side that he never sees."""
+    cloud = _cloud(random.Random("low cloud")).scaled(5.5)
+    return cloud.only(cloud.normals()[:, 2] < 0.7)
+
+
 def horizon():
     """Two ranges of pale peaks that rise out of the fog."""
     chance = random.Random("horizon")
