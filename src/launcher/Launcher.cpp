@@ -17,8 +17,6 @@ namespace Vaultrix {
 
 using namespace Platform;
 
-namespace {
-
 void RegisterAllTypes(TypeRegistry& types) {
     CorvexFramework::RegisterAdsTypes(types);
     CorvexFramework::RegisterAnalyticsTypes(types);
@@ -29,8 +27,6 @@ void RegisterAllTypes(TypeRegistry& types) {
     CorvexFramework::RegisterPromoTypes(types);
     CorvexFramework::RegisterBackendTypes(types);
 }
-
-} // namespace
 
 Launcher::Launcher(const LaunchOptions& options) : engine(options.engine) {
     std::filesystem::create_directories(engine.options.dataFolder);

@@ -8,6 +8,9 @@ namespace Server {
 class LocalServer;
 }
 
+/// Every class that the packaged assets and the showcase's may name.
+void RegisterAllTypes(Platform::TypeRegistry& types);
+
 /// Puts the whole program together: an engine that knows every class, and the chosen backend. The
 /// window and the driver differ only in how they then run its frames.
 class Launcher {

@@ -10,6 +10,7 @@
 #include "game/runner/Course.h"
 #include "game/runner/Pet.h"
 #include "game/ui/HUD.h"
+#include "game/ui/Texts.h"
 #include "game/world/Chest.h"
 #include "game/world/Markers.h"
 #include "game/world/ScoreCounter.h"
@@ -402,9 +403,10 @@ void GameManager::ScheduleOfflineGoldNotification() const {
     if (!notifications)
         return;
     // Due when the gold stops growing.
-    notifications->ScheduleDefault(
-        "Hey!", fmt::format("{} coins are waiting for you!", m_Inventory->GetMaxOfflineGold()),
-        Constants::MAX_OFFLINE_TIME_MIN * 60);
+    notifications->ScheduleDefault("Hey!",
+                                   Translate("{0} coins are waiting for you!",
+                                             {std::to_string(m_Inventory->GetMaxOfflineGold())}),
+                                   Constants::MAX_OFFLINE_TIME_MIN * 60);
 }
 
 } // namespace Vaultrix::Scripts

@@ -28,9 +28,8 @@ def start_line():
     board = (_on_ground(panel(8, 0.7, p.LIME)).at(z=-0.35)
              + _on_ground(panel(8, 1.3, p.YELLOW)).at(z=-1.35))
     arch = tube(path, 0.6, 6, by_ring(p.WHITE, p.RED), capped=False)
-    flag = (chequers(4, 3, 0.42, p.INK, p.WHITE).two_sided().at(0.86, 2.5)
-            + scenery.post(0.07, 3.2, p.WHITE)).turned(z=-24).at(3.3, 8.2)
-    return join([line, board, arch, flag.paired(),
+    small_star = star(0.8, p.GOLD).turned(z=-22).at(2.5, 8.7, -0.7)
+    return join([line, board, arch, small_star.paired(),
                  cylinder(0.85, 0.6, 6, p.BLUE).at(5.4).paired().grounded(),
                  star(1.5, p.YELLOW).at(0, 9.7, -0.5)])
 

@@ -131,7 +131,8 @@ class _Plot:
         if shadow:
             colour = p.mix(p.darker(self.land.fields[0], 0.22), p.TEAL, 0.06)
             mesh = mesh + patch(shadow, shadow, colour).at(y=FLAT_Y)
-        (self.details if is_detail else self.props).append(mesh.scaled(-np.sign(x), 1, 1).at(x, 0, z))
+        group = self.details if is_detail else self.props
+        group.append(mesh.scaled(-np.sign(x), 1, 1).at(x, 0, z))
 
     def scatter(self, count, build, across, sizes=(0.85, 1.25), shadow=0.0, spin=25):
         """Spreads `count` results of `build` evenly along both sides, `across` from the middle."""
@@ -221,7 +222,8 @@ def _meadow(plot, variant):
         plot.put(scenery.windmill(), -24, -30, shadow=5)
         plot.put(scenery.hot_air_balloon(p.PURPLE, p.YELLOW).at(y=38), 28, 50)
     leaves = (p.GREEN, p.GREEN, p.LIME, (p.PINK, p.GREEN, p.ORANGE)[variant - 1])
-    plot.scatter(5, lambda: scenery.hill(p.GREEN, p.LIME).scaled(40, 20, 40), (130, 280), (0.7, 1.5))
+    plot.scatter(5, lambda: scenery.hill(p.GREEN, p.LIME).scaled(40, 20, 40), (130, 280),
+                 (0.7, 1.5))
     plot.crops(8)
     plot.groves(6, p.PINE, p.LIME)
     plot.scatter(13, lambda: scenery.leafy_tree(plot.pick(leaves)), (9, 32), shadow=2.7)
@@ -245,7 +247,7 @@ def _desert(plot, variant):
     plot.scatter(7, lambda: scenery.mesa().scaled(26, 30, 26), (52, 220), (0.6, 1.6), spin=180)
     plot.scatter(4, lambda: scenery.mesa().scaled(5, 12, 5), (16, 40), spin=180)
     plot.scatter(8, lambda: scenery.hill(dune, p.CREAM).scaled(18, 4.5, 13), (28, 120))
-    plot.scatter(22, lambda: scenery.boulder(), (20, 150), (0.5, 1.6), spin=180)
+    plot.scatter(22, scenery.boulder, (20, 150), (0.5, 1.6), spin=180)
     plot.scatter(12, scenery.cactus, (7, 26), shadow=1.3)
     plot.scatter(12, lambda: scenery.bush(plot.pick((p.CLAY, p.WOOD))), (5.5, 22), (0.5, 1.7))
     plot.scatter(26, lambda: scenery.tuft(plot.pick((p.WOOD, p.PINE))), (5, 9))
