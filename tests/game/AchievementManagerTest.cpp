@@ -20,12 +20,9 @@ protected:
 
 TEST_F(AchievementManagerTest, ConstraintsDecideWhichValuesAreActive) {
     const std::pair<Constraint, std::vector<int>> cases[] = {
-        {ACTIVE_IF_GREATER_THAN, {21}},
-        {ACTIVE_IF_GREATER_THAN_OR_EQUALS_TO, {20, 21}},
-        {ACTIVE_IF_LESS_THAN, {9, 10, 19}},
-        {ACTIVE_IF_LESS_THAN_OR_EQUALS_TO, {9, 10, 19, 20}},
-        {ACTIVE_IF_EQUALS_TO, {20}},
-        {ACTIVE_IF_IN_RANGE, {10, 19}}};
+        {ACTIVE_IF_GREATER_THAN, {21}},     {ACTIVE_IF_GREATER_THAN_OR_EQUALS_TO, {20, 21}},
+        {ACTIVE_IF_LESS_THAN, {9, 10, 19}}, {ACTIVE_IF_LESS_THAN_OR_EQUALS_TO, {9, 10, 19, 20}},
+        {ACTIVE_IF_EQUALS_TO, {20}},        {ACTIVE_IF_IN_RANGE, {10, 19}}};
     for (const auto& [constraint, expected] : cases) {
         Vaultrix::Scripts::Property property("p", 10, constraint, 20);
         std::vector<int> active;

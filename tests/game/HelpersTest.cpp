@@ -1,6 +1,7 @@
 #include "game/RegisterTypes.h"
 #include "game/common/GameEvent.h"
 #include "game/common/Utils.h"
+#include "game/rules/GameState.h"
 #include "game/rules/PlayerController.h"
 #include "game/runner/Booster.h"
 #include "game/world/Aspect.h"
@@ -81,6 +82,42 @@ TEST_F(GameHelpersTest, AGameEventReachesItsEnabledListenersLatestFirst) {
     Find("B")->SetActive(false);
     bell->Raise();
     EXPECT_EQ(heard, "BAA");
+}
+
+namespace {
+
+/// Answers what it is told to, and notes its entries and exits.
+struct NotingState final : GameStates::GameState {
+    static void Describe(TypeBuilder<NotingState>& type) { type.Base<GameState>(); }
+
+    GameStateType GetStateType() const override { return GameStateType::Idle; }
+    void OnEnter() override { notes += "+"; }
+    void OnExit() override { notes += "-"; }
+    GameStateType OnUpdate() override { return std::exchange(next, GameStateType::Idle); }
+
+    GameStateType next = GameStateType::Idle;
+    std::string notes;
+};
+
+} // namespace
+
+TEST_F(GameHelpersTest, TheStateMachineFallsBackToIdleAndStopsWithItsState) {
+    const auto idle = Spawn<NotingState>();
+    GameFSM machine({GameStateType::Idle, idle}, {{GameStateType::Idle, idle}});
+    EXPECT_FALSE(machine.SetState(GameStateType::Run));
+
+    idle->next = GameStateType::Run;
+    machine.OnUpdate();
+    EXPECT_EQ(machine.CurrentStateType(), GameStateType::Run);
+    machine.OnUpdate();
+    machine.OnUpdate();
+    EXPECT_EQ(idle->notes, "+-+-+");
+
+    idle->next = GameStateType::Run;
+    idle->Owner().Destroy();
+    Step();
+    machine.OnUpdate();
+    EXPECT_EQ(machine.CurrentStateType(), GameStateType::Idle);
 }
 
 TEST_F(GameHelpersTest, ASingletonIsMadeOnDemandAndNotRevived) {

@@ -1,5 +1,6 @@
-#include "game/economy/Inventory.h"
 #include "game/RegisterTypes.h"
+#include "game/economy/Inventory.h"
+#include "platform/device/Preferences.h"
 #include "support/EngineTest.h"
 
 namespace Testing {
@@ -25,7 +26,8 @@ protected:
         RestartEngine();
         Constants::Tuning().GOLD_IDLE_MULTIPLIER = 1;
         Inventory& inventory = Inventory::Instance();
-        inventory.Subscribe({&listener, [this](Sender, const auto& e) { heard.push_back(e.Type); }});
+        inventory.Subscribe(
+            {&listener, [this](Sender, const auto& e) { heard.push_back(e.Type); }});
         return inventory;
     }
 
@@ -98,6 +100,28 @@ TEST_F(InventoryTest, SavedRowsOutsideTheTableCountAsTheNearest) {
     EXPECT_EQ(inventory.ChestCost(), 0);
     EXPECT_FALSE(inventory.OnOpenChest());
     EXPECT_EQ(inventory.GetSkinInfo(), (SkinInfo{"Base", 1, 4}));
+}
+
+TEST_F(InventoryTest, OnlyAPlayerWithNoSessionPauseOrGoldIsNew) {
+    EXPECT_TRUE(Load().IsNewPlayer());
+    for (const SaveLoad::Values& returning :
+         {SaveLoad::Values{.gold = 1}, {.time = 1}, {.sessionCounter = 1}}) {
+        Saved().Save(returning);
+        EXPECT_FALSE(Load().IsNewPlayer());
+    }
+}
+
+TEST_F(InventoryTest, EachFactIsSavedUnderItsEstablishedKey) {
+    Saved().Save({1,  2.5f, 3,     4,     5,  6,  99, "Frog", 10,   8, 11,
+                  12, true, false, "Ann", 18, 19, 20, 22,     ";a", 23});
+    const Preferences& stored = Service<Preferences>();
+    for (const int key : {1, 3, 4, 5, 6, 8, 10, 11, 12, 18, 19, 20, 22, 23})
+        EXPECT_EQ(stored.GetInt(std::to_string(key)), key);
+    EXPECT_EQ(stored.GetFloat("2"), 2.5f);
+    EXPECT_THAT((std::array{stored.GetInt("Chest"), stored.GetInt("15"), stored.GetInt("16", -1)}),
+                ElementsAre(99, 1, 0));
+    EXPECT_THAT((std::array{stored.GetString("7"), stored.GetString("17"), stored.GetString("21")}),
+                ElementsAre("Frog", "Ann", ";a"));
 }
 
 TEST_F(InventoryTest, AChestsHatIsWornUnlessTheVipHatIs) {

@@ -1,10 +1,13 @@
 #include "foundation/Foundation.h"
 #include "game/RegisterTypes.h"
+#include "game/audio/AudioManager.h"
 #include "game/rules/GameManager.h"
 #include "game/rules/GameState.h"
+#include "game/runner/CameraController.h"
 #include "game/runner/Course.h"
 #include "game/runner/Pet.h"
 #include "game/world/ScoreCounter.h"
+#include "platform/graphics/effects/TrailRenderer.h"
 #include "platform/physics/Physics.h"
 #include "support/EngineTest.h"
 
@@ -14,7 +17,7 @@ using namespace Vaultrix::Scripts;
 using Constants::JumpType;
 using GameStates::GameState;
 
-/// The packaged scene, played by a player who has finished the tutorial.
+/// The packaged scene. Unless a test says otherwise, its player has finished the tutorial.
 class RunTest : public EngineTest {
 protected:
     RunTest() {
@@ -74,6 +77,22 @@ protected:
         Reach(GameStateType::Idle);
         Game().OnGetRewardClicked(1);
         Step(3);
+    }
+
+    /// Puts him just past the point at which the origin shifts, and lets it.
+    void CrossTheShift() {
+        Body().SetPosition({0, Body().Position().y, Constants::SHIFT_POSITION_DIST + 0.5f});
+        Step();
+        ASSERT_LT(Body().Position().z, 2);
+    }
+
+    /// How many sources are playing that clip.
+    static auto Playing(const std::string& clip) {
+        const auto sources =
+            AudioManager::Instance()->Owner().GetComponentsInChildren<AudioSource>();
+        return std::ranges::count_if(sources, [&](const auto& source) {
+            return source->IsPlaying() && source->clip->Name() == clip;
+        });
     }
 
     Object listener;
@@ -178,6 +197,106 @@ TEST_F(RunTest, ARamThatMissesStillEndsTheRun) {
     Tap();
     Reach(GameStateType::Idle);
     EXPECT_LT(ScoreCounter::Instance().Distance(), 30);
+}
+
+TEST_F(RunTest, ThePetIsHeardOnceWhileItRunsAndNotAfterwards) {
+    Start();
+    for (const bool hits : {true, false}) {
+        SCOPED_TRACE(hits ? "a ram that hits" : "a ram that misses");
+        const auto pet = Find("Pet")->GetComponent<Pet>();
+        Find("Pet/Model/Horns")->SetActive(hits);
+        Tap();
+        ASSERT_TRUE(StepUntil([&] { return pet->CurrentState() == States::Run; }));
+        EXPECT_EQ(Playing("PetRunLoop"), 1);
+        ASSERT_TRUE(StepUntil([&] { return !pet->Owner().IsActive(); }));
+        EXPECT_EQ(Playing("PetRunLoop"), 0);
+
+        Reach(GameStateType::AfterPetImpact);
+        EXPECT_EQ(Playing("PetRunLoop"), hits ? 0 : 1);
+        FinishAndClaim();
+        EXPECT_EQ(Playing("PetRunLoop"), 0);
+    }
+
+    Tap();
+    ASSERT_TRUE(StepUntil([] { return Playing("PetRunLoop") > 0; }));
+    Find("Pet")->GetComponent<Pet>()->Ram();
+    EXPECT_EQ(Playing("PetRunLoop"), 1) << "a ram that comes during the chase";
+}
+
+TEST_F(RunTest, TheCameraLagsAtAJumpAndThenFollowsAgain) {
+    Start();
+    const auto camera = GetWorld().FindComponent<CameraController>();
+    const auto behind = [&] { return Body().Position().z - Course::ZOf(camera->Owner()); };
+    const float offset = Body().Position().z - Course::ZOf(*Find("Start/ChaseView"));
+    const float atRest = behind();
+
+    Tap();
+    ASSERT_TRUE(StepUntil([] { return Body().Position().z > -1; }));
+    ASSERT_EQ(camera->CurrentState(), CameraStates::Follow);
+    const float following = behind();
+    Tap();
+    Step(10);
+    EXPECT_EQ(camera->CurrentState(), CameraStates::Troll);
+    EXPECT_GT(behind(), following + 0.1f);
+    ASSERT_TRUE(StepUntil([&] { return camera->CurrentState() == CameraStates::Follow; }, 600));
+    Reach(GameStateType::OnReward);
+    EXPECT_NEAR(behind(), offset, 0.01);
+    FinishAndClaim();
+    EXPECT_NEAR(behind(), atRest, 0.01);
+}
+
+TEST_F(RunTest, AShiftOfTheOriginDoesNotBringTheStartBack) {
+    Start();
+    TakeOffAt(1);
+    ASSERT_TRUE(Game().StartLine()->IsActive());
+    CrossTheShift();
+    EXPECT_FALSE(Game().StartLine()->IsActive());
+    EXPECT_NEAR(ScoreCounter::Instance().Distance(), 5000.5, 1);
+    FinishAndClaim();
+    EXPECT_TRUE(Game().StartLine()->IsActive());
+}
+
+TEST_F(RunTest, TrailsBreakOffAtAShiftAndComeBackEvenIfHiddenMeanwhile) {
+    Start();
+    Tap();
+    Reach(GameStateType::Pet);
+    const auto skidMark = Find("Runner/Slide")->GetComponentInChildren<TrailRenderer>();
+    ASSERT_TRUE(skidMark->IsEmitting());
+
+    CrossTheShift();
+    EXPECT_FALSE(skidMark->IsEmitting());
+    Runner().ClearTrail();
+    StepSeconds(0.15);
+    EXPECT_TRUE(skidMark->IsEmitting());
+}
+
+TEST_F(RunTest, APressInTheFrameThatOpensTheRewardStartsNoRun) {
+    Start();
+    Tap();
+    Reach(GameStateType::AfterPetImpact);
+    // As on a slow device: one frame holds the steps of both the reward and the idle state.
+    GetClock().SetTimeScale(10);
+    ASSERT_TRUE(StepUntil([] {
+        const bool hasEnded = Find("HUD/JumpRewardWnd")->IsActive();
+        if (!hasEnded)
+            GetInput().Push({.kind = InputEvent::Kind::PointerDown, .position = {20, 500}});
+        return hasEnded;
+    }));
+    Step(2);
+    EXPECT_EQ(Game().CurrentState(), GameStateType::Idle);
+}
+
+TEST_F(RunTest, TheShortestTapTakesOffInTheTutorial) {
+    SaveLoad::Instance().JumpCounter.Set(0);
+    Start();
+    for (int taps = 0; taps < 3; ++taps)
+        Tap();
+    StepSeconds(3);
+    GameState::OnInput(true);
+    Reach(GameStateType::Tutor_FirstJump);
+    GameState::OnInput(false);
+    Reach(GameStateType::Tutor_Jump);
+    EXPECT_THAT(grades, ElementsAre(JumpType::Perfect));
 }
 
 TEST_F(RunTest, TheRunnerSmashesThroughObstaclesAndStopsShortOfAChest) {

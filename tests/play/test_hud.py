@@ -3,10 +3,11 @@
 import re
 import unittest
 
-from driver import PlayTest
+from driver import START_TIME, PlayTest
 from player import Player
 
 GOLD, BEST, BOOST_ROW, RUNS, STARS, SOUND, MUSIC = "1", "2", "4", "10", "11", "15", "16"
+INCOME_ROW = "5"
 MAIN_CONTROLS = {"UpgradeJump", "UpgradeBoost", "UpgradeGold", "Hat", "Settings", "Progress"}
 STAR_CONTROLS = {f"Star{stars}" for stars in range(1, 6)}
 OPENING_FRAMES = 40
@@ -115,6 +116,13 @@ class HudTest(PlayTest):
         self.driver.click("Star3")
         self.assertEqual(self.driver("outbox")["urls"], [])
         self.assertEqual(self.driver("pref", STARS), 3)
+
+    def test_leaving_schedules_a_reminder_of_the_most_that_time_away_can_earn(self):
+        self.start({INCOME_ROW: 2}, language="Russian")
+        self.driver("pause")
+        reminders = [(sent["text"], round((sent["fireTime"] - START_TIME) / 60))
+                     for sent in self.driver("outbox")["notifications"] if sent["title"] == "Эй!"]
+        self.assertEqual(reminders, [("Тебя ждут монеты: 840!", 120)])
 
     def test_every_text_of_the_first_run_is_translated(self):
         self.driver = self.launch(language="Russian")

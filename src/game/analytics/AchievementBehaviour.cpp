@@ -10,26 +10,36 @@ void AchievementBehaviour::WhenCreated() {
 }
 
 void AchievementBehaviour::OnEvent(Sender source, const Event& msg) {
-    if (msg.Type == EventType::ItemUpgraded) {
-        OnItemUpgraded(msg.As<InventoryUpgradeEvent>().UpgradedItem);
-    } else if (msg.Type == EventType::OnClaimGold) {
-        const auto& claim = msg.As<WndEvent>();
-        if (claim.Multiplier >= Constants::AD_MULTIPLIER_NORMAL && claim.WndType == WndType::JumpReward)
-            IncrementQuest("jumps_quest", 1);
-    } else if (msg.Type == EventType::BestResult) {
-        const Inventory& inventory = *source.As<Inventory>();
-        IncrementAchievement("distance_achievement", Saturate<int>(inventory.BestResult() - inventory.PrevBestResult));
+    switch (msg.Type) {
+        case EventType::ItemUpgraded:
+            return OnItemUpgraded(msg.As<InventoryUpgradeEvent>().UpgradedItem);
+        case EventType::OnClaimGold:
+            return OnClaimGold(msg.As<WndEvent>());
+        case EventType::BestResult:
+            return OnBestResult(*source.As<Inventory>());
+        default:
+            return;
     }
+}
+
+void AchievementBehaviour::OnClaimGold(const WndEvent& claim) {
+    if (claim.Multiplier >= Constants::AD_MULTIPLIER_NORMAL && claim.WndType == WndType::JumpReward)
+        IncrementQuest("jumps_quest", 1);
+}
+
+void AchievementBehaviour::OnBestResult(const Inventory& inventory) {
+    const float gain = inventory.BestResult() - inventory.PrevBestResult;
+    IncrementAchievement("distance_achievement", Saturate<int>(gain));
 }
 
 void AchievementBehaviour::OnItemUpgraded(UpgradeButtonType item) {
     switch (item) {
-    case UpgradeButtonType::Jump:
-        return IncrementAchievement("upgrade_jump_achievement", 1);
-    case UpgradeButtonType::Boost:
-        return IncrementAchievement("upgrade_boost_achievement", 1);
-    case UpgradeButtonType::Gold:
-        return IncrementAchievement("upgrade_offline_gold_achievement", 1);
+        case UpgradeButtonType::Jump:
+            return IncrementAchievement("upgrade_jump_achievement", 1);
+        case UpgradeButtonType::Boost:
+            return IncrementAchievement("upgrade_boost_achievement", 1);
+        case UpgradeButtonType::Gold:
+            return IncrementAchievement("upgrade_offline_gold_achievement", 1);
     }
 }
 

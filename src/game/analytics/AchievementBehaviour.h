@@ -8,6 +8,8 @@ class PlayfabBoot;
 
 namespace Vaultrix::Scripts {
 
+class Inventory;
+
 /// Reports upgrades, gains in the best distance and multiplied run rewards to the progress
 /// tracker, through the boot component on its own object.
 class AchievementBehaviour final : public Component {
@@ -22,6 +24,9 @@ public:
 
 private:
     void WhenCreated() override;
+
+    void OnClaimGold(const WndEvent& claim);
+    void OnBestResult(const Inventory& inventory);
     void OnItemUpgraded(UpgradeButtonType item);
 
     Ref<Playfab::PlayfabBoot> _playfabBoot;

@@ -31,7 +31,8 @@ void ModuleManifest::Describe(TypeBuilder<ModuleManifest>& type) {
         .Field("cloudConfig", &ModuleManifest::cloudConfig, Accepts<ICloudConfigManager>())
         .Field("cloudScript", &ModuleManifest::cloudScript, Accepts<ICloudScriptManager>())
         .Field("privacyPolicy", &ModuleManifest::privacyPolicy, Accepts<IPrivacyPolicyProvider>())
-        .Field("installReferrer", &ModuleManifest::installReferrer, Accepts<IInstallReferrerProvider>())
+        .Field("installReferrer", &ModuleManifest::installReferrer,
+               Accepts<IInstallReferrerProvider>())
         .Field("ads", &ModuleManifest::ads, Accepts<IAdsManager>())
         .Field("analytics", &ModuleManifest::analytics, Accepts<IAnalyticsManager>())
         .Field("notifications", &ModuleManifest::notifications, Accepts<INotificationsManager>())

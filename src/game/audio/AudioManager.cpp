@@ -52,10 +52,12 @@ void AudioManager::WhenCreated() {
 
 SoundId AudioManager::PlayUi(const Ref<AudioCollection>& sound) {
     const Ref<AudioManager> manager = Instance();
-    if (!manager || !sound)
-        return 0;
-    return manager->PlayOneShotSound(Constants::UI_SOUNDS_TRACK_NAME, sound->GetAudioClip(),
-                                     ListenerPosition().value_or(Vector3(0)), sound->Volume(), 0);
+    return manager && sound ? manager->PlayAtListener(*sound, 0) : 0;
+}
+
+SoundId AudioManager::PlayAtListener(const AudioCollection& sound, float spatialBlend) {
+    return PlayOneShotSound(Constants::UI_SOUNDS_TRACK_NAME, sound.GetAudioClip(),
+                            ListenerPosition().value_or(Vector3(0)), sound.Volume(), spatialBlend);
 }
 
 SoundId AudioManager::PlayOneShotSound(const std::string& track, const Ref<AudioClip>& clip,
@@ -71,7 +73,8 @@ SoundId AudioManager::PlayOneShotSound(const std::string& track, const Ref<Audio
     AudioPoolItem* const item = FindSource(unimportance);
     if (!item)
         return 0;
-    return Configure(*item, {m_Tracks.at(track), clip, position, volume, spatialBlend, unimportance, loop});
+    return Configure(
+        *item, {m_Tracks.at(track), clip, position, volume, spatialBlend, unimportance, loop});
 }
 
 Routine AudioManager::PlayOneShotSound(std::string track, Ref<AudioClip> clip, Vector3 position,
@@ -86,7 +89,8 @@ AudioManager::AudioPoolItem* AudioManager::FindSource(float unimportance) {
     for (AudioPoolItem& item : m_Pool) {
         if (!item.Playing)
             return &item;
-        if (item.Id != m_MusicId && item.Unimportance > (weakest ? weakest->Unimportance : unimportance))
+        if (item.Id != m_MusicId &&
+            item.Unimportance > (weakest ? weakest->Unimportance : unimportance))
             weakest = &item;
     }
     return weakest;
@@ -148,11 +152,13 @@ void AudioManager::PlayMusic(bool play) {
 }
 
 void AudioManager::OnClickButton() {
-    PlayUi(m_ClickSfxCollection);
+    if (const Ref<AudioCollection>& click = m_ClickSfxCollection)
+        PlayAtListener(*click, click->SpatialBlend());
 }
 
 float AudioManager::GetTrackVolume(const std::string& track) const {
-    return m_Tracks.contains(track) ? *m_Mixer->Volume(track) : std::numeric_limits<float>::lowest();
+    return m_Tracks.contains(track) ? *m_Mixer->Volume(track)
+                                    : std::numeric_limits<float>::lowest();
 }
 
 void AudioManager::SetTrackVolume(const std::string& track, float volume, float fadeTime) {
@@ -173,7 +179,8 @@ Routine AudioManager::FadeTrack(std::string track, float volume, float fadeTime)
     m_Mixer->SetVolume(track, volume);
 }
 
-std::optional<AudioMixerGroup> AudioManager::GetAudioGroupFromTrackName(const std::string& track) const {
+std::optional<AudioMixerGroup> AudioManager::GetAudioGroupFromTrackName(
+    const std::string& track) const {
     const auto found = m_Tracks.find(track);
     return found != m_Tracks.end() ? std::optional(found->second.Group) : std::nullopt;
 }

@@ -71,6 +71,7 @@ private:
 
     void WhenCreated() override;
 
+    SoundId PlayAtListener(const AudioCollection& sound, float spatialBlend);
     /// Null when every source has something more important to play.
     AudioPoolItem* FindSource(float unimportance);
     SoundId Configure(AudioPoolItem& item, const Request& request);

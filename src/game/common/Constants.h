@@ -1,6 +1,14 @@
 #pragma once
 
 #include "game/common/Namespace.h"
+#include "platform/scene/Clock.h"
+
+namespace Vaultrix::Scripts {
+
+/// Of one physics step, in seconds.
+inline constexpr float StepTime = Clock::FixedDeltaTime;
+
+} // namespace Vaultrix::Scripts
 
 /// The values that the whole game shares.
 namespace Vaultrix::Scripts::Constants {

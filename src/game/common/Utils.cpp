@@ -65,9 +65,9 @@ void Clear(const SceneObject& parent) {
         child->Destroy();
 }
 
-void ReplaceChildren(const Ref<SceneObject>& parent, const SceneObject& model) {
+Ref<SceneObject> ReplaceChildren(const Ref<SceneObject>& parent, const SceneObject& model) {
     Clear(*parent);
-    model.Clone(parent);
+    return model.Clone(parent);
 }
 
 } // namespace TransformEx

@@ -53,8 +53,8 @@ namespace TransformEx {
 
 /// Destroys every child.
 void Clear(const SceneObject& parent);
-/// Makes a copy of `model` the only child.
-void ReplaceChildren(const Ref<SceneObject>& parent, const SceneObject& model);
+/// Makes a copy of `model` the only child, and returns it.
+Ref<SceneObject> ReplaceChildren(const Ref<SceneObject>& parent, const SceneObject& model);
 
 } // namespace TransformEx
 

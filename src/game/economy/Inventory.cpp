@@ -79,28 +79,25 @@ void Inventory::ResetProgress() {
 void Inventory::OnEvent(Sender, const Event& event) {
     switch (event.Type) {
         case EventType::Upgrade:
-            HandleUpgrade(event.As<UpgradeEvent>());
-            break;
+            return HandleUpgrade(event.As<UpgradeEvent>());
         case EventType::RewardedVideoOpened:
             isWatchingAd = true;
-            break;
+            return;
         case EventType::RewardedVideoClosed:
             isWatchingAd = false;
             if (event.As<RewardedVideoClosed>().Success)
                 Increment(save.RewardedWatched);
-            break;
+            return;
         case EventType::GameRated:
-            save.Rate.Set(Saturate<int>(event.As<InventoryEvent>().Value));
-            break;
+            return save.Rate.Set(Saturate<int>(event.As<InventoryEvent>().Value));
         case EventType::ShowRateUs:
-            save.LastShowRateTime.Set(Saturate<int>(event.As<InventoryEvent>().Value));
-            break;
+            return save.LastShowRateTime.Set(Saturate<int>(event.As<InventoryEvent>().Value));
         case EventType::RobloxConditionTriggered:
             save.RewardedWatched.Set(0);
             save.RobloxLastRewardTime.Set(event.As<ValueEvent<int>>().Value);
-            break;
+            return;
         default:
-            break;
+            return;
     }
 }
 

@@ -39,8 +39,10 @@ void OfferManager::RobloxRewardConfig::Describe(TypeBuilder<RobloxRewardConfig>&
 OfferManager::OfferManager(std::unique_ptr<AdProvider> adProvider,
                            std::unique_ptr<AchievementManager> achievementManager,
                            Ref<Inventory> inventory, Ref<InterstitialConfig> interstitialConfig)
-    : m_AdProvider(std::move(adProvider)), m_AchievementManager(std::move(achievementManager)),
-      m_Inventory(std::move(inventory)), m_InterstitialConfig(std::move(interstitialConfig)) {
+    : m_AdProvider(std::move(adProvider)),
+      m_AchievementManager(std::move(achievementManager)),
+      m_Inventory(std::move(inventory)),
+      m_InterstitialConfig(std::move(interstitialConfig)) {
     if (!m_AdProvider || !m_AchievementManager || !m_Inventory || !m_InterstitialConfig)
         throw ArgumentError("OfferManager");
 }
@@ -55,31 +57,32 @@ void OfferManager::Init() {
 
 void OfferManager::OnEvent(Sender sender, const Event& event) {
     switch (event.Type) {
-    case EventType::BestResult:
-        return m_AchievementManager->SetValueWithTag({DISTANCE}, Saturate<int>(event.As<InventoryEvent>().Value));
-    case EventType::NewBestResult:
-        return OnBestResult();
-    case EventType::EnterState:
-        return OnEnterState(event.As<GameStateEvent>().StateType);
-    case EventType::ExitState:
-        if (event.As<GameStateEvent>().StateType == GameStateType::FinalSlide)
-            ChooseMultiplier();
-        return;
-    case EventType::OnClaimGold:
-        return OnClaimGold(sender, event.As<WndEvent>());
-    case EventType::Upgrade_Ad:
-        return OnUpgradeAdBtnClicked(sender, event);
-    case EventType::ShowRewardedVideo:
-        return ClaimGoldAdBtnClicked(sender, event);
-    case EventType::RewardedVideoClosed:
-        return OnRewardedClosed(event.As<RewardedVideoClosed>());
-    case EventType::InterstitialAdOpened:
-    case EventType::RewardedVideoOpened:
-    case EventType::InterstitialAdClosed:
-    case EventType::BannerReady:
-        return OnSendEvent.Invoke(sender, event);
-    default:
-        return;
+        case EventType::BestResult:
+            return m_AchievementManager->SetValueWithTag(
+                {DISTANCE}, Saturate<int>(event.As<InventoryEvent>().Value));
+        case EventType::NewBestResult:
+            return OnBestResult();
+        case EventType::EnterState:
+            return OnEnterState(event.As<GameStateEvent>().StateType);
+        case EventType::ExitState:
+            if (event.As<GameStateEvent>().StateType == GameStateType::FinalSlide)
+                ChooseMultiplier();
+            return;
+        case EventType::OnClaimGold:
+            return OnClaimGold(sender, event.As<WndEvent>());
+        case EventType::Upgrade_Ad:
+            return OnUpgradeAdBtnClicked(sender, event);
+        case EventType::ShowRewardedVideo:
+            return ClaimGoldAdBtnClicked(sender, event);
+        case EventType::RewardedVideoClosed:
+            return OnRewardedClosed(event.As<RewardedVideoClosed>());
+        case EventType::InterstitialAdOpened:
+        case EventType::RewardedVideoOpened:
+        case EventType::InterstitialAdClosed:
+        case EventType::BannerReady:
+            return OnSendEvent.Invoke(sender, event);
+        default:
+            return;
     }
 }
 
@@ -167,7 +170,8 @@ void OfferManager::PayGoldClaim(bool success) {
     if (const Ref<RewardWnd> wnd = std::exchange(m_Source, nullptr).As<RewardWnd>()) {
         if (wnd->AdMultiplier() == AD_MULTIPLIER_BIG)
             m_bBigMultDeclined = false;
-        OnSendEvent.Invoke(this, ClaimGold_Rewarded(EventType::OnClaimGold_Rewarded, wnd, wnd->AdMultiplier(), true));
+        OnSendEvent.Invoke(this, ClaimGold_Rewarded(EventType::OnClaimGold_Rewarded, wnd,
+                                                    wnd->AdMultiplier(), true));
     }
     CountRewarded();
 }
@@ -210,12 +214,15 @@ void OfferManager::EvaluateRules() {
 void OfferManager::TrackRateUs(int lastShown, int jumpsTotal) {
     AchievementManager& rules = *m_AchievementManager;
     if (jumpsTotal < RunsBeforeFirstPrompt) {
-        rules.DefineProperty(JUMPS_RATE_US, jumpsTotal, ACTIVE_IF_EQUALS_TO, RunsBeforeFirstPrompt, {JUMPS_RATE_US});
+        rules.DefineProperty(JUMPS_RATE_US, jumpsTotal, ACTIVE_IF_EQUALS_TO, RunsBeforeFirstPrompt,
+                             {JUMPS_RATE_US});
         rules.DefineAchievement(RATE_US, {JUMPS_RATE_US});
         return;
     }
-    rules.DefineProperty(JUMPS_RATE_US, 0, ACTIVE_IF_GREATER_THAN_OR_EQUALS_TO, RunsBeforeLaterPrompt, {JUMPS_RATE_US});
-    rules.DefineProperty(RateUsTime, lastShown, ACTIVE_IF_GREATER_THAN_OR_EQUALS_TO, SaturatingAdd(lastShown, MinutesBetweenPrompts), {TIME});
+    rules.DefineProperty(JUMPS_RATE_US, 0, ACTIVE_IF_GREATER_THAN_OR_EQUALS_TO,
+                         RunsBeforeLaterPrompt, {JUMPS_RATE_US});
+    rules.DefineProperty(RateUsTime, lastShown, ACTIVE_IF_GREATER_THAN_OR_EQUALS_TO,
+                         SaturatingAdd(lastShown, MinutesBetweenPrompts), {TIME});
     rules.DefineAchievement(RATE_US, Names{JUMPS_RATE_US, RateUsTime});
 }
 
@@ -245,16 +252,19 @@ void OfferManager::StartRobloxRules(const RobloxRewardConfig& config) {
     else if (utils::GetDateTimeTimestamp_min() < SaturatingAdd(lastReward, m_RobuxEarnInterval))
         TrackRobuxDelay(lastReward);
     else
-        TrackRobuxCount(std::min(m_Inventory->RewardedWatched(), SaturatingSubtract(config.needAds, 1)));
+        TrackRobuxCount(
+            std::min(m_Inventory->RewardedWatched(), SaturatingSubtract(config.needAds, 1)));
 }
 
 void OfferManager::TrackRobuxDelay(int start) {
-    DefineRule(REWARDED_SUCCESS_TIME, start, ACTIVE_IF_GREATER_THAN, SaturatingAdd(start, m_RobuxEarnInterval), TIME);
+    DefineRule(REWARDED_SUCCESS_TIME, start, ACTIVE_IF_GREATER_THAN,
+               SaturatingAdd(start, m_RobuxEarnInterval), TIME);
 }
 
 void OfferManager::TrackRobuxCount(int watched) {
     // Several advertisements can be watched between two claims, so the count may pass its target.
-    DefineRule(REWARDED_SUCCESS, watched, ACTIVE_IF_GREATER_THAN_OR_EQUALS_TO, m_RewardedNeededForRobux, REWARDED_SUCCESS);
+    DefineRule(REWARDED_SUCCESS, watched, ACTIVE_IF_GREATER_THAN_OR_EQUALS_TO,
+               m_RewardedNeededForRobux, REWARDED_SUCCESS);
 }
 
 void OfferManager::OfferRobux(int now) {

@@ -141,6 +141,7 @@ void GameManager::InitGame() {
 void GameManager::CreateModels() {
     m_Inventory = &Inventory::Instance();
     m_ScoreCounter = &ScoreCounter::Instance();
+    m_FacebookWrapper = &FacebookWrapper::Instance();
     m_OfferManager = std::make_unique<OfferManager>(std::make_unique<AdProvider_Tandrel>(),
                                                     std::make_unique<AchievementManager>(),
                                                     m_Inventory, interstitialConfig);
@@ -258,34 +259,29 @@ void GameManager::ShiftOrigin() {
 void GameManager::OnEvent(Sender, const Event& event) {
     switch (event.Type) {
         case EventType::EnterState:
-            OnEnterState(event.As<GameStateEvent>().StateType);
-            break;
+            return OnEnterState(event.As<GameStateEvent>().StateType);
         case EventType::ExitState:
-            OnExitState(event.As<GameStateEvent>().StateType);
-            break;
+            return OnExitState(event.As<GameStateEvent>().StateType);
         case EventType::GameState:
             if (event.As<GameStateEvent>().StateType == GameStateType::Jump)
                 OnJump(event.As<GameStates::JumGameStateEvent>());
-            break;
+            return;
         case EventType::OnClaimGold:
-            OnClaimGold(event.As<WndEvent>());
-            break;
+            return OnClaimGold(event.As<WndEvent>());
         case EventType::ChangeSkin:
             Dresser::SetSkin(m_Inventory->OnChangeSkin(false));
             m_Character->OnChangeSkin();
-            break;
+            return;
         case EventType::Tutor:
-            m_Hud->OnTutor(event);
-            break;
+            return m_Hud->OnTutor(event);
         case EventType::ShowRateUs:
             if (m_Inventory->IsRated())
                 m_OfferManager->StopTrackRateUs();
-            break;
+            return;
         case EventType::NiknameSet:
-            m_Inventory->SetRobloxNikname(event.As<ValueEvent<std::string>>().Value);
-            break;
+            return m_Inventory->SetRobloxNikname(event.As<ValueEvent<std::string>>().Value);
         default:
-            break;
+            return;
     }
 }
 
@@ -293,22 +289,17 @@ void GameManager::OnEnterState(GameStateType state) {
     switch (state) {
         case GameStateType::Run:
         case GameStateType::Tutor_Run:
-            StartGame();
-            break;
+            return StartGame();
         case GameStateType::Fall:
-            m_ResultMark->ShowCurrentScore();
-            break;
+            return m_ResultMark->ShowCurrentScore();
         case GameStateType::FinalSlide:
-            m_Hud->OnShowBoost(false);
-            break;
+            return m_Hud->OnShowBoost(false);
         case GameStateType::OnReward:
-            EndGame();
-            break;
+            return EndGame();
         case GameStateType::Chest:
-            ShowChest();
-            break;
+            return ShowChest();
         default:
-            break;
+            return;
     }
 }
 
@@ -402,10 +393,9 @@ void GameManager::ScheduleOfflineGoldNotification() const {
     const auto notifications = app ? app->GetModule<INotificationsManager>() : nullptr;
     if (!notifications)
         return;
+    const std::string gold = std::to_string(m_Inventory->GetMaxOfflineGold());
     // Due when the gold stops growing.
-    notifications->ScheduleDefault("Hey!",
-                                   Translate("{0} coins are waiting for you!",
-                                             {std::to_string(m_Inventory->GetMaxOfflineGold())}),
+    notifications->ScheduleDefault("Hey!", Translate("{0} coins are waiting for you!", {gold}),
                                    Constants::MAX_OFFLINE_TIME_MIN * 60);
 }
 

@@ -10,6 +10,7 @@ class AchievementBehaviour;
 class AnalyticsManager;
 class CameraController;
 class Chest;
+class FacebookWrapper;
 class GameFSM;
 class HUD;
 class Mark;
@@ -110,6 +111,7 @@ private:
 
     Ref<Inventory> m_Inventory;
     Ref<ScoreCounter> m_ScoreCounter;
+    Ref<FacebookWrapper> m_FacebookWrapper;
     std::unique_ptr<OfferManager> m_OfferManager;
     std::unique_ptr<AnalyticsManager> m_AnalyticsManager;
     std::unique_ptr<GameFSM> m_GameFsm;

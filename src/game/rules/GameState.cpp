@@ -48,7 +48,8 @@ bool GameState::TakePress() {
 } // namespace GameStates
 
 GameFSM::GameFSM(const GameStateTable::value_type& startState, GameStateTable gameStates)
-    : m_States(std::move(gameStates)), m_CurrentGameState(startState.second),
+    : m_States(std::move(gameStates)),
+      m_CurrentGameState(startState.second),
       m_CurrentGameStateType(startState.first) {
     m_CurrentGameState->OnEnter();
 }

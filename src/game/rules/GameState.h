@@ -31,9 +31,6 @@ public:
     EventHandlers OnGameStateEvent;
 
 protected:
-    /// Seconds.
-    static constexpr float StepTime = Clock::FixedDeltaTime;
-
     static ThirdPersonCharacter& Character();
     static Ref<Pet> GetPet();
     static bool IsPressed();

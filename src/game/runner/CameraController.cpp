@@ -1,5 +1,7 @@
 #include "game/runner/CameraController.h"
 
+#include "game/common/Constants.h"
+
 namespace Vaultrix::Scripts {
 
 void CameraController::Describe(TypeBuilder<CameraController>& type) {
@@ -51,18 +53,18 @@ void CameraController::ShiftZPosition(float units) {
 
 void CameraController::EachStep() {
     switch (m_CurrentState) {
-    case CameraStates::Idle:
-        break;
-    case CameraStates::StartPos:
-    case CameraStates::StartPos2:
-        BlendToGamePose();
-        break;
-    case CameraStates::Follow:
-        m_Body->MovePosition(Goal());
-        break;
-    case CameraStates::Troll:
-        CatchUp();
-        break;
+        case CameraStates::Idle:
+            break;
+        case CameraStates::StartPos:
+        case CameraStates::StartPos2:
+            BlendToGamePose();
+            break;
+        case CameraStates::Follow:
+            m_Body->MovePosition(Goal());
+            break;
+        case CameraStates::Troll:
+            CatchUp();
+            break;
     }
     m_PrevTargetPos = m_Target->Position();
 }
@@ -83,7 +85,7 @@ void CameraController::BlendToGamePose() {
 }
 
 void CameraController::CatchUp() {
-    m_TrollTimer += Clock::FixedDeltaTime;
+    m_TrollTimer += StepTime;
     const float closed = Clamp01(std::pow(m_TrollTimer / m_TrollTime, 0.7f));
     const Vector3 lag = (Goal() - m_Body->Position()) * (1 - closed);
     m_Body->MovePosition(Goal() - lag);

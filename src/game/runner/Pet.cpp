@@ -8,7 +8,6 @@ namespace Vaultrix::Scripts {
 
 namespace {
 
-constexpr float StepTime = Clock::FixedDeltaTime;
 /// Before the stop line.
 constexpr float BrakingDistance = 7;
 /// Behind the runner.
@@ -60,28 +59,28 @@ void Pet::OnReset() {
 void Pet::EachStep() {
     const float z = m_Body->Position().z;
     switch (m_CurrentState) {
-    case States::StartCountdown:
-        if ((m_StartTimer -= StepTime) <= 0)
-            StartRunning(States::Run);
-        break;
-    case States::Run:
-        if (z >= m_StopZPosition)
-            m_CurrentState = States::Stop;
-        else
-            Run(1);
-        break;
-    case States::Stop:
-        Brake();
-        break;
-    case States::RunToRam:
-        if (z >= m_CharacterBody->Position().z - m_DistToCharacter)
-            OnRam();
-        else
-            Run(RamAccelerationFactor);
-        break;
-    case States::Idle:
-    case States::Ramming:
-        break;
+        case States::StartCountdown:
+            if ((m_StartTimer -= StepTime) <= 0)
+                StartRunning(States::Run);
+            break;
+        case States::Run:
+            if (z >= m_StopZPosition)
+                m_CurrentState = States::Stop;
+            else
+                Run(1);
+            break;
+        case States::Stop:
+            Brake();
+            break;
+        case States::RunToRam:
+            if (z >= m_CharacterBody->Position().z - m_DistToCharacter)
+                OnRam();
+            else
+                Run(RamAccelerationFactor);
+            break;
+        case States::Idle:
+        case States::Ramming:
+            break;
     }
 }
 

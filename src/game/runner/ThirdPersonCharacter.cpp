@@ -17,7 +17,6 @@ const AnimatorId OnGround = "OnGround", Speed = "Speed", IsCinematic = "IsCinema
                  Boost = "Boost", JumpPressed = "JumpPressed", Landed = "Landed";
 }
 
-constexpr float StepTime = Clock::FixedDeltaTime;
 /// How fast he turns to face his flight while the boost pushes.
 constexpr float BoostTurnSpeed = 10;
 constexpr int IgnitionBank = 0, BoostLoopBank = 1;
@@ -153,8 +152,8 @@ void ThirdPersonCharacter::ShiftZPosition(float units) {
     m_Body->Shift(offset);
     for (const Ref<TrailRenderer>& trail : m_Trails)
         trail->Shift(offset);
-    for (const auto& effect : {m_Impact_VFX, m_NewBest_VFX, m_Jump_VFX, m_Boost_VFX,
-                               m_BreakThtough_VFX, m_Landing_VFX})
+    for (const auto& effect :
+         {m_Impact_VFX, m_NewBest_VFX, m_Jump_VFX, m_Boost_VFX, m_BreakThtough_VFX, m_Landing_VFX})
         effect->Shift(offset);
     for (const Ref<ParticleSystem>& effect : m_TrailParticles)
         effect->Shift(offset);
@@ -174,7 +173,8 @@ void ThirdPersonCharacter::TurnCinematic(bool on) {
 }
 
 void ThirdPersonCharacter::Rotate() {
-    const Quaternion turned = Slerp(m_Body->Rotation(), NoRotation, StepTime * m_RotationOnStartSpeed);
+    const Quaternion turned =
+        Slerp(m_Body->Rotation(), NoRotation, StepTime * m_RotationOnStartSpeed);
     m_Body->MoveRotation(std::abs(turned.y) < 0.1f ? NoRotation : turned);
 }
 

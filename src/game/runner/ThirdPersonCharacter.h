@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/audio/GameSounds.h"
 #include "game/common/Events.h"
 #include "game/runner/Booster.h"
-#include "game/runner/GameSounds.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace Platform {

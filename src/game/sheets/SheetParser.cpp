@@ -16,9 +16,10 @@ void SetField(const Field& field, void* target, const std::string& text,
 }
 
 Sheet::CellReader CellReaderOf(CustomParsers parsers) {
-    return [parsers = std::move(parsers)](const Field& field, void* record, const std::string& text) {
-        SetField(field, record, text, parsers);
-    };
+    return
+        [parsers = std::move(parsers)](const Field& field, void* record, const std::string& text) {
+            SetField(field, record, text, parsers);
+        };
 }
 
 Sheet::Rows WithPlainHeader(Sheet::Rows rows) {

@@ -1,5 +1,6 @@
 #include "game/ui/HUD.h"
 
+#include "game/app/PlayfabApp.h"
 #include "game/audio/AudioManager.h"
 #include "game/rules/GameManager.h"
 #include "game/ui/Texts.h"
@@ -10,8 +11,6 @@
 #include "game/ui/windows/PromptWnd.h"
 #include "game/ui/windows/RewardWnd.h"
 #include "game/ui/windows/Tutor.h"
-#include "kernel/App.h"
-#include "kernel/services/IProgressTracker.h"
 #include "kernel/services/ITimer.h"
 #include "kernel/services/IWindowsManager.h"
 #include "platform/animation/Animation.h"
@@ -29,13 +28,6 @@ using CorvexFramework::Core::IWindowsManager;
 
 /// A player who gives more is taken to the store.
 constexpr int LukewarmStars = 3;
-
-void Replay(const Ref<Animation>& animation) {
-    if (!animation)
-        return;
-    animation->Stop();
-    animation->Play();
-}
 
 } // namespace
 
@@ -226,7 +218,7 @@ void HUD::ShowGold(float gold) {
 }
 
 void HUD::SetBestResult(float best) {
-    m_DistanceLabel->SetText(Translate("{0} m", {fmt::format("{:.1f}", best)}));
+    m_DistanceLabel->SetText(Translate("{0} m", {DistanceText(best)}));
 }
 
 void HUD::UpdateUpgradeButtons() {
@@ -248,7 +240,7 @@ void HUD::ActivateSplashPanel(bool activate) {
 
 void HUD::OnProgressTrackerClick() {
     const Ref<IWindowsManager> windows = App::Core()->GetModule<IWindowsManager>();
-    const Ref<IProgressTracker> tracker = App::Core()->GetModule<IProgressTracker>();
+    const Ref<IProgressTracker> tracker = Playfab::PlayfabApp::Main().ProgressTracker();
     if (!windows || !tracker)
         return Log::Warning("The progress window needs a windows manager and a progress tracker");
     windows->Show<CorvexFramework::ProgressTracker::UI::ProgressTrackerWindow>(tracker);
@@ -276,7 +268,8 @@ Routine HUD::ShowStartMessages() {
 
 void HUD::ShowStartMessage(const char* text, const Ref<AudioCollection>& sound) {
     m_OverlayMsg->SetText(Translate(text));
-    Replay(overlayVfx);
+    if (overlayVfx)
+        overlayVfx->Replay();
     AudioManager::PlayUi(sound);
 }
 
@@ -291,7 +284,8 @@ void HUD::ShowJumpQuality(Constants::JumpType type) {
         if (type == Constants::JumpType::Perfect && m_TapVfxParticles)
             m_TapVfxParticles->Play();
     }
-    Replay(m_TapVfx);
+    if (m_TapVfx)
+        m_TapVfx->Replay();
 }
 
 void HUD::OnShowBoost(bool show) {

@@ -18,4 +18,8 @@ std::string GoldText(double gold) {
     return std::to_string(std::llround(gold));
 }
 
+std::string DistanceText(float metres) {
+    return fmt::format("{:.1f}", metres);
+}
+
 } // namespace Vaultrix::Scripts

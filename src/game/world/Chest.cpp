@@ -1,5 +1,6 @@
 #include "game/world/Chest.h"
 
+#include "game/audio/GameSounds.h"
 #include "game/common/Utils.h"
 #include "platform/animation/Animator.h"
 #include "platform/graphics/effects/ParticleSystem.h"

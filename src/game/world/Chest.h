@@ -1,6 +1,13 @@
 #pragma once
 
-#include "game/runner/ThirdPersonCharacter.h"
+#include "game/audio/AudioCollection.h"
+#include "game/common/Events.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace Platform {
+class Animator;
+class ParticleSystem;
+} // namespace Platform
 
 namespace Vaultrix::Scripts {
 

@@ -1,19 +1,12 @@
 #include "game/world/Markers.h"
 
 #include "game/runner/Course.h"
+#include "game/ui/Texts.h"
 #include "game/world/ScoreCounter.h"
 #include "platform/graphics/text/WorldText.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace Vaultrix::Scripts {
-
-namespace {
-
-std::string FormatDistance(float metres) {
-    return fmt::format("{:.1f}", metres);
-}
-
-} // namespace
 
 void ScoreLine::Describe(TypeBuilder<ScoreLine>& type) {
     type.Base<Component>()
@@ -27,7 +20,7 @@ void ScoreLine::Describe(TypeBuilder<ScoreLine>& type) {
 void ScoreLine::OnReset(float best) {
     m_BestResult = best;
     PlaceMarkers();
-    m_BestResultText->SetText(FormatDistance(best));
+    m_BestResultText->SetText(DistanceText(best));
     m_CurrentResultLine->SetActive(false);
     m_BestResultLine->SetActive(false);
     m_ShowCurrent = m_IsBestActive = false;
@@ -37,7 +30,7 @@ void ScoreLine::OnUpdate() {
     const float runnerZ = Course::ZOf(m_Character->Owner());
     if (m_ShowCurrent && runnerZ > Course::ZOf(*m_CurrentResultLine)) {
         Course::MoveToZ(*m_CurrentResultLine, runnerZ);
-        m_CurrentResultText->SetText(FormatDistance(ScoreCounter::Instance().Distance()));
+        m_CurrentResultText->SetText(DistanceText(ScoreCounter::Instance().Distance()));
     }
     if (!m_IsBestActive && m_BestResult > Constants::MIN_DIST_TO_SHOW_BEST_RESULT &&
         m_BestResult - runnerZ < Constants::Tuning().MIN_DIST_TO_BEST_RESULT) {

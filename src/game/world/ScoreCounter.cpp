@@ -1,5 +1,7 @@
 #include "game/world/ScoreCounter.h"
 
+#include "game/runner/Course.h"
+
 namespace Vaultrix::Scripts {
 
 ScoreCounter& ScoreCounter::Instance() {
@@ -17,7 +19,7 @@ void ScoreCounter::Init(float startZ, const Ref<SceneObject>& player) {
 void ScoreCounter::OnUpdate() {
     if (!m_Inited)
         return;
-    const float distance = m_Player->GetTransform().Position().z - m_Start + m_ShiftedDist;
+    const float distance = Course::ZOf(*m_Player) - m_Start + m_ShiftedDist;
     m_CurrResult = std::max(distance, Constants::MIN_DIST);
     if (m_BestResult > 0 && m_CurrResult > m_BestResult && !m_Notyfied) {
         m_Notyfied = true;

@@ -28,6 +28,11 @@ void Animation::Play() {
     Show();
 }
 
+void Animation::Replay() {
+    Stop();
+    Play();
+}
+
 void Animation::WhenEnabled() {
     Animated::WhenEnabled();
     if (playAutomatically)

@@ -15,8 +15,10 @@ public:
     Animation();
     ~Animation() override;
 
-    /// Shows the clip's start at once. Does nothing while it plays: Stop first to start again.
+    /// Shows the clip's start at once. Does nothing while it plays.
     void Play();
+    /// From the start, even while it plays.
+    void Replay();
     /// Leaves everything as it stands.
     void Stop() { playing = false; }
     bool IsPlaying() const { return playing; }

@@ -75,9 +75,9 @@ Widgets::Widgets() {
 }
 
 bool Widgets::IsPointerOverWidget() const {
-    if (wasOverWidget)
-        return *wasOverWidget;
-    return DisplayList(canvases).HitTest(GetInput().PointerPosition()) != nullptr;
+    // A window that has opened since the press came shields what lies behind it, too.
+    return wasOverWidget.value_or(false) ||
+           DisplayList(canvases).HitTest(GetInput().PointerPosition()) != nullptr;
 }
 
 bool Widgets::HasKeyboardFocus() const {

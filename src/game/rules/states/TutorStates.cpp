@@ -11,18 +11,18 @@ namespace {
 /// The tutorial's stand-in for a state, where it has one.
 GameStateType InTutorial(GameStateType state) {
     switch (state) {
-    case GameStateType::Idle:
-        return GameStateType::Tutor_Idle;
-    case GameStateType::Run:
-        return GameStateType::Tutor_Run;
-    case GameStateType::FirstJump:
-        return GameStateType::Tutor_FirstJump;
-    case GameStateType::Jump:
-        return GameStateType::Tutor_Jump;
-    case GameStateType::Boost:
-        return GameStateType::Tutor_Boost;
-    default:
-        return state;
+        case GameStateType::Idle:
+            return GameStateType::Tutor_Idle;
+        case GameStateType::Run:
+            return GameStateType::Tutor_Run;
+        case GameStateType::FirstJump:
+            return GameStateType::Tutor_FirstJump;
+        case GameStateType::Jump:
+            return GameStateType::Tutor_Jump;
+        case GameStateType::Boost:
+            return GameStateType::Tutor_Boost;
+        default:
+            return state;
     }
 }
 
@@ -54,6 +54,8 @@ GameStateType Run_Tutor::OnUpdate() {
 }
 
 GameStateType FirstJump_Tutor::OnUpdate() {
+    // The tap that ended the run-up counts, even if the finger has lifted since.
+    OnInput(true);
     return Jump::OnUpdate() == GameStateType::Jump ? GameStateType::Tutor_Jump
                                                    : GameStateType::Tutor_FirstJump;
 }
@@ -74,25 +76,25 @@ void Boost_Tutor::OnEnter() {
 
 GameStateType Boost_Tutor::OnUpdate() {
     switch (m_CurrState) {
-    case InnerState::Delay:
-        if ((m_Timer -= StepTime) <= 0)
-            m_CurrState = InnerState::OpenTutor;
-        Boost::OnUpdate();
-        break;
-    case InnerState::OpenTutor:
-        ShowInstruction(true);
-        m_CurrState = InnerState::WaitForClick;
-        break;
-    case InnerState::WaitForClick:
-        if (IsPressed())
-            m_CurrState = InnerState::CloseTutor;
-        break;
-    case InnerState::CloseTutor:
-        ShowInstruction(false);
-        m_CurrState = InnerState::None;
-        break;
-    case InnerState::None:
-        return InTutorial(Boost::OnUpdate());
+        case InnerState::Delay:
+            if ((m_Timer -= StepTime) <= 0)
+                m_CurrState = InnerState::OpenTutor;
+            Boost::OnUpdate();
+            break;
+        case InnerState::OpenTutor:
+            ShowInstruction(true);
+            m_CurrState = InnerState::WaitForClick;
+            break;
+        case InnerState::WaitForClick:
+            if (IsPressed())
+                m_CurrState = InnerState::CloseTutor;
+            break;
+        case InnerState::CloseTutor:
+            ShowInstruction(false);
+            m_CurrState = InnerState::None;
+            break;
+        case InnerState::None:
+            return InTutorial(Boost::OnUpdate());
     }
     return GameStateType::Tutor_Boost;
 }

@@ -74,10 +74,8 @@ void UpgradeButton::OnClick() {
 
 void UpgradeButton::OnUpgrade() {
     SetAvailable(false);
-    if (m_VFX_Animation) {
-        m_VFX_Animation->Stop();
-        m_VFX_Animation->Play();
-    }
+    if (m_VFX_Animation)
+        m_VFX_Animation->Replay();
     if (m_VFX_Particles)
         m_VFX_Particles->Play();
     OnClickUpgrade.Invoke(this, UpgradeEvent(EventType::Upgrade, m_Type, m_AdOffer));

@@ -19,7 +19,8 @@ public:
     static void Describe(TypeBuilder<UpgradeButtonConfig>& type);
 
     /// `costText` may be empty.
-    void Set(SceneObject& costContainer, const Ref<Label>& costText, SceneObject& freeContainer) const;
+    void Set(SceneObject& costContainer, const Ref<Label>& costText,
+             SceneObject& freeContainer) const;
 
 private:
     float _costContainerScale = 1, _costContainerY = -192.9f, _freeContainerY = -207;

@@ -13,8 +13,8 @@ void NewSkinWnd::Describe(TypeBuilder<NewSkinWnd>& type) {
 
 void NewSkinWnd::OnSetNewSkin(const Event& event) {
     if (const Ref<SceneObject> hat = event.As<NewSkinEvent>().NewHat) {
-        TransformEx::Clear(*m_HatMount);
-        hat->Clone(m_HatMount)->GetTransform().SetLocalRotation(FromEuler(hatRotation));
+        const Ref<SceneObject> shown = TransformEx::ReplaceChildren(m_HatMount, *hat);
+        shown->GetTransform().SetLocalRotation(FromEuler(hatRotation));
     }
 }
 

@@ -19,7 +19,9 @@ public:
     }
 
     WndType GetWndType() const override { return WndType::RateUs; }
-    void OnStarClick(int stars) { OnSendEvent.Invoke(this, InventoryEvent(EventType::GameRated, stars)); }
+    void OnStarClick(int stars) {
+        OnSendEvent.Invoke(this, InventoryEvent(EventType::GameRated, stars));
+    }
 };
 
 } // namespace Vaultrix::Scripts

@@ -3,7 +3,9 @@
 namespace Vaultrix::Scripts {
 
 void Tutor::Describe(TypeBuilder<Tutor>& type) {
-    type.Base<Component>().Field("m_Fader", &Tutor::m_Fader).Field("m_StepWnds", &Tutor::m_StepWnds);
+    type.Base<Component>()
+        .Field("m_Fader", &Tutor::m_Fader)
+        .Field("m_StepWnds", &Tutor::m_StepWnds);
 }
 
 void Tutor::OnTutor(const Event& event) {

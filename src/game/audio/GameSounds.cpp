@@ -1,4 +1,4 @@
-#include "game/runner/GameSounds.h"
+#include "game/audio/GameSounds.h"
 
 #include "game/common/Constants.h"
 
