@@ -5,6 +5,7 @@ import os
 import subprocess
 import tempfile
 import unittest
+from contextlib import suppress
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -14,6 +15,14 @@ START_TIME = 1_800_000_000
 
 class DriverError(Exception):
     """The driver refused a command, or has ended."""
+
+
+class DriverEnded(DriverError):
+    """The program ended before it answered. `code` is its exit code, or minus the signal."""
+
+    def __init__(self, command, code):
+        super().__init__(f"{command}: the driver ended with code {code}")
+        self.code = code
 
 
 class Driver:
@@ -31,10 +40,11 @@ class Driver:
 
     def __call__(self, *words):
         line = " ".join(str(word) for word in words)
-        print(line, file=self.process.stdin, flush=True)
+        with suppress(BrokenPipeError):
+            print(line, file=self.process.stdin, flush=True)
         reply = self.process.stdout.readline()
-        if not reply:
-            raise DriverError(f"{line}: the driver ended with code {self.process.wait()}")
+        if not reply.endswith("\n"):
+            raise DriverEnded(line, self.process.wait())
         answer = json.loads(reply)
         if not answer["ok"]:
             raise DriverError(f"{line}: {answer['error']}")
@@ -49,14 +59,20 @@ class Driver:
     def close(self):
         """Quits, and raises unless the program ended cleanly, its sanitizers included."""
         if not self.process.stdout.closed:
-            self.process.communicate(timeout=120)
+            try:
+                self.process.communicate(timeout=120)
+            except subprocess.TimeoutExpired:
+                self.kill()
             if self.process.returncode != 0:
-                raise DriverError(f"the driver ended with code {self.process.returncode}")
+                raise DriverEnded("quit", self.process.returncode)
 
     def kill(self):
         """Ends the program as a crash or an empty battery would."""
         self.process.kill()
-        self.process.communicate()
+        with suppress(BrokenPipeError):
+            self.process.stdin.close()
+        self.process.stdout.close()
+        self.process.wait()
 
     def control(self, name):
         """The frontmost reachable control of that name or path, or None."""
@@ -78,6 +94,10 @@ class Driver:
     def errors(self):
         """The error lines logged since the log was last read."""
         return [line["text"] for line in self("log") if line["level"] == "error"]
+
+    def exceptions(self):
+        """Those of `errors()` that report an exception."""
+        return [text for text in self.errors() if text.startswith("Exception:")]
 
 
 class PlayTest(unittest.TestCase):

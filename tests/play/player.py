@@ -4,6 +4,9 @@ TAP_FRAMES = 3  # Long enough for a physics step to see the press, and the next 
 SPLASH_FRAMES = 70
 LONGEST_RUN_FRAMES = 60 * 240
 IDLE_STATES = ("Idle", "Tutor_Idle")
+UPGRADES = ("UpgradeJump", "UpgradeBoost", "UpgradeGold")
+WAYS_OUT = ("CloseAd", "Close", "Claim")
+WINDOW_FRAMES = 30  # Longer than any window takes to open or close.
 
 
 class Player:
@@ -139,3 +142,39 @@ class Player:
         self.claim()
         self.reach("Settings")
         return distance
+
+    def settle(self):
+        """From wherever the game is, gets back to the main screen with no window open."""
+        def at_rest():
+            return self.state in IDLE_STATES and self.driver.control("Settings")
+
+        for _ in range(LONGEST_RUN_FRAMES // WINDOW_FRAMES):
+            was_at_rest = at_rest()
+            self.driver("step", WINDOW_FRAMES)
+            self.step()
+            if not at_rest():
+                self.move_on()
+            elif was_at_rest:
+                return
+        raise AssertionError(f"stuck at {self.game}; the screen shows {self.driver('texts')}")
+
+    def move_on(self):
+        """Leaves the window on top, or gives a waiting tutorial its tap."""
+        usable = [c["name"] for c in self.driver("controls") if c["enabled"]]
+        if way_out := next((name for name in WAYS_OUT if name in usable), None):
+            self.driver("click", way_out)
+        elif usable:
+            self.driver("key", "Escape")
+        elif self.state not in IDLE_STATES:
+            self.tap()
+
+    def visit(self, button):
+        """Taps a button of the main screen, and leaves whatever it opens."""
+        self.driver("click", button)
+        self.settle()
+
+    def leave_for(self, seconds):
+        """Puts the game in the background for that long."""
+        self.driver("pause")
+        self.driver("sleep", seconds)
+        self.driver("resume")

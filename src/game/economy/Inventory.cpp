@@ -3,6 +3,7 @@
 #include "game/balance/MyConstantsBalanceManager.h"
 #include "game/common/Utils.h"
 #include "platform/base/Text.h"
+#include "platform/device/Preferences.h"
 
 namespace Vaultrix::Scripts {
 
@@ -48,7 +49,8 @@ Inventory& Inventory::Instance() {
 
 void Inventory::Init() {
     const int rows = MyConstantsBalanceManager::Count();
-    m_BestResult = save.BestResult.Get();
+    const float best = save.BestResult.Get();
+    m_BestResult = std::isfinite(best) && best > 0 ? best : 0;
     m_Gold = std::max(save.Gold.Get(), 0);
     m_Chest = std::clamp(save.Chest.Get(), 0, rows);
     m_Rublin = std::max(save.Rublin.Get(), 0);
@@ -134,6 +136,7 @@ void Inventory::JumpFinished(float distance, int score) {
 }
 
 void Inventory::ApplyJumpResults(int goldMult) {
+    const Preferences::Batch asOne;
     SetBestResult(m_DistanceForJump);
     AffectGold(SaturatingMultiply(goldMult, m_EarnedGoldForJump));
     m_DistanceForJump = 0;
@@ -189,9 +192,12 @@ void Inventory::HandleUpgrade(const UpgradeEvent& event) {
         return;
 
     m_Gold = SaturatingSubtract(m_Gold, price);
-    save.Gold.Set(m_Gold);
     m_UpgradeLevel[kind] = next;
-    (save.*UpgradeKinds.at(kind).level).Set(next);
+    {
+        const Preferences::Batch asOne;
+        save.Gold.Set(m_Gold);
+        (save.*UpgradeKinds.at(kind).level).Set(next);
+    }
     OnInventoryChange.Invoke(
         this,
         InventoryUpgradeEvent(EventType::ItemUpgraded, static_cast<float>(m_Gold), kind, next + 1));
@@ -237,6 +243,7 @@ int Inventory::CalcOfflineGold(int minutes) const {
 
 void Inventory::TakeOfflineGold(int mult) {
     const int gold = std::exchange(m_EarnedGoldOffline, 0);
+    const Preferences::Batch asOne;
     save.Time.Set(OfflineGoldTaken);
     AffectGold(SaturatingMultiply(mult, gold));
 }

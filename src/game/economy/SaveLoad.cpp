@@ -35,6 +35,7 @@ SaveLoad& SaveLoad::Instance() {
 }
 
 void SaveLoad::Save(const Values& values) {
+    const Preferences::Batch asOne;
     BestResult.Set(values.bestResult);
     Gold.Set(values.gold);
     JumpLevel.Set(values.jumpLevel);

@@ -17,6 +17,7 @@
 #include "game/world/WorldLoader.h"
 #include "kernel/App.h"
 #include "kernel/services/INotificationsManager.h"
+#include "platform/device/Preferences.h"
 
 namespace Vaultrix::Scripts {
 
@@ -155,6 +156,7 @@ void GameManager::CreateModels() {
 void GameManager::WelcomeNewPlayer() {
     if (!m_Inventory->IsNewPlayer())
         return;
+    const Preferences::Batch asOne;
     m_Inventory->AffectGold(Constants::START_GOLD_AMOUNT);
     SaveLoad::Instance().MusicActive.Set(true);
     SaveLoad::Instance().SoundActive.Set(true);

@@ -139,6 +139,12 @@ void Preferences::Open(const std::filesystem::path& file) {
     database = std::move(opened);
 }
 
+template <class... Parameters>
+void Preferences::Store(const char* sql, const Parameters&... parameters) {
+    if (database)
+        Log::Guard([&] { database->Run(sql, parameters...); });
+}
+
 template <class T>
 T Preferences::Get(std::string_view key, T fallback) const {
     const auto entry = values.find(key);
@@ -166,27 +172,39 @@ std::optional<Preferences::Value> Preferences::Find(std::string_view key) const 
 void Preferences::Set(std::string_view key, Value value) {
     const auto entry = values.insert_or_assign(std::string(key), std::move(value)).first;
     const auto store = [&](const auto& typed) {
-        database->Run("INSERT OR REPLACE INTO preferences VALUES (?, ?)", entry->first, typed);
+        Store("INSERT OR REPLACE INTO preferences VALUES (?, ?)", entry->first, typed);
     };
-    if (database)
-        Log::Guard([&] { std::visit(store, entry->second); });
+    std::visit(store, entry->second);
 }
 
 void Preferences::DeleteKey(std::string_view key) {
     const std::string name(key);
-    if (values.erase(name) && database)
-        Log::Guard([&] { database->Run("DELETE FROM preferences WHERE key = ?", name); });
+    if (values.erase(name))
+        Store("DELETE FROM preferences WHERE key = ?", name);
 }
 
 void Preferences::DeleteAll() {
     values.clear();
-    if (database)
-        Log::Guard([&] { database->Run("DELETE FROM preferences"); });
+    Store("DELETE FROM preferences");
 }
 
 void Preferences::Save() {
-    if (database)
-        Log::Guard([&] { database->Run("PRAGMA wal_checkpoint(PASSIVE)"); });
+    saveAfterBatch = openBatches > 0;
+    if (!saveAfterBatch)
+        Store("PRAGMA wal_checkpoint(PASSIVE)");
+}
+
+Preferences::Batch::Batch() : preferences(Service<Preferences>()) {
+    if (preferences.openBatches++ == 0)
+        preferences.Store("BEGIN");
+}
+
+Preferences::Batch::~Batch() {
+    if (--preferences.openBatches > 0)
+        return;
+    preferences.Store("COMMIT");
+    if (preferences.saveAfterBatch)
+        preferences.Save();
 }
 
 } // namespace Platform

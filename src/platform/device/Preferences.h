@@ -15,6 +15,19 @@ class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
 
+    /// Holds back the writes made while it lives, and stores them as one at its end: a process
+    /// that is killed keeps all of them or none. Batches may nest.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Preferences& preferences;
+    };
+
     /// Sets a corrupt file aside under another name, and starts afresh.
     Preferences();
     ~Preferences();
@@ -36,18 +49,22 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Makes the writes so far survive a loss of power too.
+    /// Makes the writes so far survive a loss of power too; within a Batch, at its end.
     void Save();
 
 private:
     class Database;
 
     void Open(const std::filesystem::path& file);
+    template <class... Parameters>
+    void Store(const char* sql, const Parameters&... parameters);
     template <class T>
     T Get(std::string_view key, T fallback) const;
 
     std::map<std::string, Value, std::less<>> values;
     std::unique_ptr<Database> database;
+    int openBatches = 0;
+    bool saveAfterBatch = false;
 };
 
 } // namespace Platform

@@ -102,5 +102,32 @@ TEST_F(PreferencesTest, AKilledWriterLosesNoCompletedWrite) {
         ASSERT_EQ(Prefs().GetInt(std::to_string(count)), count);
 }
 
+TEST_F(PreferencesTest, ABatchIsStoredWholeOrNotAtAll) {
+    const auto buy = [](int level, bool killed) {
+        const Preferences::Batch purchase;
+        {
+            const Preferences::Batch payment;
+            Prefs().SetInt("gold", 100 - level);
+            Prefs().Save();
+        }
+        if (killed)
+            raise(SIGKILL);
+        Prefs().SetInt("level", level);
+    };
+    const pid_t buyer = fork();
+    ASSERT_GE(buyer, 0);
+    if (buyer == 0) {
+        buy(1, false);
+        buy(2, true);
+    }
+    waitpid(buyer, nullptr, 0);
+    EXPECT_EQ(Prefs().GetInt("gold"), 99);
+    EXPECT_EQ(Prefs().GetInt("level"), 1);
+
+    buy(3, false);
+    RestartEngine();
+    EXPECT_EQ(Prefs().GetInt("level"), 3);
+}
+
 } // namespace
 } // namespace Testing
