@@ -3,6 +3,7 @@
 #include "kernel/App.h"
 #include "kernel/IBoot.h"
 #include "kernel/services/ITimer.h"
+#include "platform/base/BoolText.h"
 #include "platform/sdk/ads/AdMediation.h"
 #include "ui/dialogs/AdLoadingWindow.h"
 
@@ -34,9 +35,7 @@ void AppLovinMaxManager::Describe(TypeBuilder<AppLovinMaxManager>& type) {
 }
 
 IPromise<> AppLovinMaxManager::GetInitPromise() {
-    if (const Ref<AppLovinMaxConfig> linked = GetModuleConfig<AppLovinMaxConfig>())
-        config = linked;
-    Sdk().SetSdkKey(config->key);
+    Sdk().SetSdkKey(Config().key);
     App::WaitForState(AppState::ModulesInitialized, this,
                       [this] { wallet = GetApp().GetModule<IWalletManager>(); });
     Sdk().Initialize();
@@ -49,25 +48,25 @@ IPromise<> AppLovinMaxManager::GetInitPromise() {
 }
 
 void AppLovinMaxManager::HandleSdkReady() {
-    if (config->showMediationDebugger)
+    if (Config().showMediationDebugger)
         Sdk().ShowMediationDebugger();
     Sdk().SetHasUserConsent(true);
     SetUpRewarded();
     SetUpInterstitial();
-    if (config->useBanner)
-        Sdk().CreateBanner(config->bannerId);
+    if (Config().useBanner)
+        Sdk().CreateBanner(Config().bannerId);
     Log("Applovin Max module initialized");
 }
 
 std::optional<float> AppLovinMaxManager::WaitAfter(double lastAttempt) const {
     const double now = GetClock().RealTime();
-    const double due = lastAttempt + config->minTimeBetweenLoadingAttempts;
+    const double due = lastAttempt + Config().minTimeBetweenLoadingAttempts;
     return HasReached(now, due) ? std::nullopt : std::optional(static_cast<float>(due - now));
 }
 
 void AppLovinMaxManager::SetBannerShown(bool shown) {
     bannerShown.SetValue(shown);
-    Sdk().SetBannerShown(config->bannerId, shown);
+    Sdk().SetBannerShown(Config().bannerId, shown);
 }
 
 void AppLovinMaxManager::SetUpRewarded() {
@@ -86,7 +85,7 @@ void AppLovinMaxManager::SetUpRewarded() {
 }
 
 bool AppLovinMaxManager::IsRewardedReady() const {
-    return Sdk().IsReady(AdFormat::Rewarded, config->rewardedId);
+    return Sdk().IsReady(AdFormat::Rewarded, Config().rewardedId);
 }
 
 void AppLovinMaxManager::TryLoadRewardedAd() {
@@ -99,7 +98,7 @@ void AppLovinMaxManager::TryLoadRewardedAd() {
     }
     Note("Started loading rewarded ad.");
     lastRewardedLoadAttempt = GetClock().RealTime();
-    Sdk().Load(AdFormat::Rewarded, config->rewardedId);
+    Sdk().Load(AdFormat::Rewarded, Config().rewardedId);
 }
 
 IPromise<RewardedShowResult> AppLovinMaxManager::ShowRewarded(const std::string& placementId) {
@@ -114,7 +113,7 @@ IPromise<RewardedShowResult> AppLovinMaxManager::ShowRewarded(const std::string&
     OnRewardedAttemptToShow.Invoke(placementId);
     OnRewardedShowStarted.Invoke(placementId);
     GetApp().Boot()->IgnoreNextPauseEvent();
-    Sdk().Show(AdFormat::Rewarded, config->rewardedId);
+    Sdk().Show(AdFormat::Rewarded, Config().rewardedId);
     return result;
 }
 
@@ -147,7 +146,7 @@ void AppLovinMaxManager::HandleRewardedLoadFailed(const std::string&, int errorC
     Note("Rewarded ad loading failed: {}", errorCode);
     OnRewardedError.Invoke(ErrorOf(errorCode));
     const IPromise<> delay =
-        GetApp().Timer()->WaitForUnscaled(config->minTimeBetweenLoadingAttempts);
+        GetApp().Timer()->WaitForUnscaled(Config().minTimeBetweenLoadingAttempts);
     delay.Done(this, &AppLovinMaxManager::TryLoadRewardedAd);
 }
 
@@ -155,7 +154,7 @@ void AppLovinMaxManager::HandleRewardedFailedToDisplay(const std::string&, int e
     Note("Rewarded ad failed to display: {}", errorCode);
     OnRewardedError.Invoke(ErrorOf(errorCode));
     Resolve(RewardedShowResult::Error);
-    const IPromise<> delay = GetApp().Timer()->WaitFor(config->minTimeBetweenLoadingAttempts);
+    const IPromise<> delay = GetApp().Timer()->WaitFor(Config().minTimeBetweenLoadingAttempts);
     delay.Done(this, &AppLovinMaxManager::TryLoadRewardedAd);
 }
 
@@ -166,7 +165,7 @@ void AppLovinMaxManager::HandleRewardedDisplayed(const std::string& adUnit) {
 }
 
 void AppLovinMaxManager::HandleRewardedHidden(const std::string& adUnit) {
-    Note("Rewarded ad dismissed. Reward earned: {}", rewarded ? "True" : "False");
+    Note("Rewarded ad dismissed. Reward earned: {}", BoolText(rewarded));
     adCloseTime = GetClock().RealTime();
     if (!rewarded)
         return Resolve(RewardedShowResult::Canceled);
@@ -186,7 +185,7 @@ void AppLovinMaxManager::SetUpInterstitial() {
 }
 
 bool AppLovinMaxManager::IsInterstitialReady() const {
-    return Sdk().IsReady(AdFormat::Interstitial, config->interstitialId);
+    return Sdk().IsReady(AdFormat::Interstitial, Config().interstitialId);
 }
 
 void AppLovinMaxManager::LoadInterstitialAd() {
@@ -196,7 +195,7 @@ void AppLovinMaxManager::LoadInterstitialAd() {
     }
     lastInterstitialLoadAttempt = GetClock().RealTime();
     Note("Trying to load interstitial");
-    Sdk().Load(AdFormat::Interstitial, config->interstitialId);
+    Sdk().Load(AdFormat::Interstitial, Config().interstitialId);
 }
 
 IPromise<> AppLovinMaxManager::ShowInterstitial(const std::string&) {
@@ -213,13 +212,13 @@ bool AppLovinMaxManager::ActuallyShowIntersitial() {
         LoadInterstitialAd();
         return false;
     }
-    Sdk().Show(AdFormat::Interstitial, config->interstitialId);
+    Sdk().Show(AdFormat::Interstitial, Config().interstitialId);
     return true;
 }
 
 InterstitialRules AppLovinMaxManager::GetIntertitialRules() const {
-    const bool custom = wallet && std::ranges::count(config->customCountries, wallet->Country());
-    return custom ? config->customInterstitialRules : DefaultInterstitialRules();
+    const bool custom = wallet && std::ranges::count(Config().customCountries, wallet->Country());
+    return custom ? Config().customInterstitialRules : DefaultInterstitialRules();
 }
 
 void AppLovinMaxManager::EndInterstitial() {
@@ -239,7 +238,7 @@ void AppLovinMaxManager::HandleInterstitialDisplayed(const std::string&) {
 }
 
 void AppLovinMaxManager::HandleInterstitialLoadFailed(const std::string&, int) {
-    const IPromise<> delay = GetApp().Timer()->WaitFor(config->minTimeBetweenLoadingAttempts);
+    const IPromise<> delay = GetApp().Timer()->WaitFor(Config().minTimeBetweenLoadingAttempts);
     delay.Done(this, &AppLovinMaxManager::LoadInterstitialAd);
 }
 

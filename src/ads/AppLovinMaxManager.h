@@ -30,11 +30,15 @@ public:
     /// Does nothing.
     void ResetInterstitialCounter() {}
 
-    bool IsBannerEnabled() const override { return config->useBanner; }
+    bool IsBannerEnabled() const override { return Config().useBanner; }
     IStatefulEvent<bool>& BannerShown() override { return bannerShown; }
     void SetBannerShown(bool shown) override;
 
 private:
+    const AppLovinMaxConfig& Config() const {
+        return GetModuleConfigOrDefault<AppLovinMaxConfig>();
+    }
+
     IPromise<> GetInitPromise() override;
     void HandleSdkReady();
     /// Seconds until the next attempt is allowed; none when it is now.
@@ -52,7 +56,7 @@ private:
     void SetUpInterstitial();
     void LoadInterstitialAd();
     bool ActuallyShowIntersitial();
-    InterstitialRules DefaultInterstitialRules() const { return {config->intersititalFrequency}; }
+    InterstitialRules DefaultInterstitialRules() const { return {Config().intersititalFrequency}; }
     InterstitialRules GetIntertitialRules() const;
     void EndInterstitial();
     void HandleInterstitialFailedToDisplay(const std::string& adUnit, int errorCode);
@@ -61,9 +65,6 @@ private:
     void HandleInterstitialHidden(const std::string& adUnit);
 
     StatefulEvent<bool> bannerShown;
-    /// They serve until the settings are read, and when there are none.
-    AppLovinMaxConfig defaults;
-    Ref<AppLovinMaxConfig> config = &defaults;
     Ref<IWalletManager> wallet;
 
     /// Of the shows in progress; absent between shows.

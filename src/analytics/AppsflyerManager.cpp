@@ -1,5 +1,6 @@
 #include "analytics/AppsflyerManager.h"
 
+#include "platform/base/BoolText.h"
 #include "platform/sdk/analytics/AnalyticsSdk.h"
 
 namespace CorvexFramework::Appsflyer {
@@ -18,7 +19,7 @@ std::optional<std::string> TextOf(const Json& value) {
     if (value.IsNull())
         return {};
     if (value.IsBool())
-        return value.AsBool() ? "True" : "False";
+        return BoolText(value.AsBool());
     return value.IsString() ? value.AsString() : value.Dump();
 }
 

@@ -2,6 +2,7 @@
 
 #include "kernel/App.h"
 #include "kernel/services/ICloudConfigManager.h"
+#include "platform/base/BoolText.h"
 #include "platform/sdk/analytics/AnalyticsSdk.h"
 
 namespace CorvexFramework::TenjinManager {
@@ -32,7 +33,7 @@ void TenjinManager::LoadRemoteConfig() {
 void TenjinManager::ApplyConfig(const std::optional<TenjinConfig>& remote) {
     if (!remote)
         return;
-    Log::Info("Tenjin config loaded: enabled: {}", remote->enabled ? "True" : "False");
+    Log::Info("Tenjin config loaded: enabled: {}", BoolText(remote->enabled));
     config = *remote;
     if (!config.enabled)
         return;

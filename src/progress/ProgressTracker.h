@@ -80,7 +80,7 @@ private:
     void Log(std::string_view message) const;
     void LogError(std::string_view message) const;
 
-    // The backend: ProgressTrackerSync.cpp. The promises of the three steps never reject.
+    // The backend: ProgressTracker.Sync.cpp. The promises of the three steps never reject.
     IPromise<> SyncConfig();
     IPromise<> SyncData();
     IPromise<> CheckVersion();

@@ -2,21 +2,13 @@
 
 #include "kernel/App.h"
 #include "kernel/services/IServerTime.h"
+#include "platform/scene/SetAllActive.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Slider.h"
 #include "ui/formatting/UIExtentions.h"
 
 namespace CorvexFramework::Roblox::UI {
-
-namespace {
-
-void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
-    for (const Ref<SceneObject>& object : objects)
-        object->SetActive(active);
-}
-
-} // namespace
 
 void RobloxOfferWindow::Describe(TypeBuilder<RobloxOfferWindow>& type) {
     type.Base<Window>()

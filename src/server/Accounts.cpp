@@ -1,9 +1,9 @@
 #include "server/Accounts.h"
 
-#include <algorithm>
-
 #include "server/ApiError.h"
 #include "server/Digests.h"
+
+#include <algorithm>
 
 namespace Vaultrix::Server {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "server/Database.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "server/Database.h"
 
 namespace Vaultrix::Server {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "server/Database.h"
 #include "server/Settings.h"
+
+#include <cstdint>
+#include <string>
 
 namespace Vaultrix::Server {
 

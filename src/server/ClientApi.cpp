@@ -1,12 +1,12 @@
 #include "server/ClientApi.h"
 
-#include <algorithm>
-
 #include "server/Accounts.h"
 #include "server/CloudScripts.h"
 #include "server/Content.h"
 #include "server/Fields.h"
 #include "server/Leaderboard.h"
+
+#include <algorithm>
 
 namespace Vaultrix::Server {
 namespace {

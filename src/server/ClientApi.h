@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string_view>
-
 #include "server/ApiError.h"
 #include "server/Call.h"
 #include "server/Reply.h"
+
+#include <string_view>
 
 namespace Vaultrix::Server {
 

@@ -1,10 +1,10 @@
 #include "server/CloudScripts.h"
 
-#include <fmt/format.h>
-
 #include "server/ApiError.h"
 #include "server/Digests.h"
 #include "server/Rewards.h"
+
+#include <fmt/format.h>
 
 namespace Vaultrix::Server {
 namespace {

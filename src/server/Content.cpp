@@ -30,9 +30,7 @@ Reply Content::Download(const std::string& key) const {
     }
     if (!bytes)
         return Reply::Text(404, "no such content");
-    return {.body = std::move(*bytes),
-            .contentType =
-                key.ends_with(".html") ? "text/html; charset=utf-8" : "application/octet-stream"};
+    return {.body = std::move(*bytes), .contentType = "application/octet-stream"};
 }
 
 } // namespace Vaultrix::Server

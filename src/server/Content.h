@@ -1,11 +1,11 @@
 #pragma once
 
+#include "server/Folders.h"
+#include "server/Reply.h"
+
 #include <map>
 #include <string>
 #include <string_view>
-
-#include "server/Folders.h"
-#include "server/Reply.h"
 
 namespace Vaultrix::Server {
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <array>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -30,6 +31,49 @@ void ReuseAddressOnly(socket_t socket) {
     const int on = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
+
+/// An accepted socket, as the library reads and writes it.
+class Connection final : public httplib::Stream {
+public:
+    explicit Connection(socket_t accepted) : accepted(accepted) {
+        const timeval timeout{.tv_sec = TimeoutSeconds, .tv_usec = 0};
+        for (const int direction : {SO_RCVTIMEO, SO_SNDTIMEO})
+            setsockopt(accepted, SOL_SOCKET, direction, &timeout, sizeof timeout);
+    }
+
+    // Reads and writes block, and report their own failures.
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+
+    /// Buffered, because the library reads a request's head byte by byte.
+    ssize_t read(char* into, std::size_t size) override {
+        if (unread.empty()) {
+            const ssize_t received =
+                TEMP_FAILURE_RETRY(recv(accepted, buffer.data(), buffer.size(), 0));
+            if (received <= 0)
+                return received;
+            unread = {buffer.data(), static_cast<std::size_t>(received)};
+        }
+        const std::size_t copied = unread.copy(into, size);
+        unread.remove_prefix(copied);
+        return static_cast<ssize_t>(copied);
+    }
+
+    ssize_t write(const char* bytes, std::size_t size) override {
+        return TEMP_FAILURE_RETRY(send(accepted, bytes, size, MSG_NOSIGNAL));
+    }
+
+    // No handler asks who is at either end.
+    void get_remote_ip_and_port(std::string&, int&) const override {}
+    void get_local_ip_and_port(std::string&, int&) const override {}
+
+    socket_t socket() const override { return accepted; }
+
+private:
+    socket_t accepted;
+    std::array<char, 4096> buffer;
+    std::string_view unread;
+};
 
 } // namespace
 
@@ -93,13 +137,10 @@ private:
     }
 
     bool Serve(socket_t socket) {
-        return httplib::detail::process_client_socket(
-            socket, TimeoutSeconds, 0, TimeoutSeconds, 0, [this](httplib::Stream& stream) {
-                bool closedByClient = false;
-                const auto answerWhole = [](httplib::Request& request) { request.ranges.clear(); };
-                return process_request(stream, /*close_connection=*/true, closedByClient,
-                                       answerWhole);
-            });
+        Connection connection(socket);
+        bool closedByClient = false;
+        const auto answerWhole = [](httplib::Request& request) { request.ranges.clear(); };
+        return process_request(connection, /*close_connection=*/true, closedByClient, answerWhole);
     }
 
     void CutConnections() {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "server/Reply.h"
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-
-#include "server/Reply.h"
 
 namespace Vaultrix::Server {
 

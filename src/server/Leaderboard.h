@@ -1,9 +1,9 @@
 #pragma once
 
+#include "server/Database.h"
+
 #include <string>
 #include <vector>
-
-#include "server/Database.h"
 
 namespace Vaultrix::Server {
 

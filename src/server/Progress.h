@@ -1,10 +1,10 @@
 #pragma once
 
+#include "server/Settings.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "server/Settings.h"
 
 namespace Vaultrix::Server {
 

@@ -1,10 +1,10 @@
 #include "server/Promo.h"
 
+#include "server/Digests.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
-
-#include "server/Digests.h"
 
 namespace Vaultrix::Server::Promo {
 namespace {

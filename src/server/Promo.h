@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "server/Call.h"
 #include "server/Reply.h"
+
+#include <string>
 
 namespace Vaultrix::Server::Promo {
 

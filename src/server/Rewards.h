@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "server/Call.h"
 #include "server/Progress.h"
+
+#include <optional>
 
 namespace Vaultrix::Server {
 

@@ -1,8 +1,8 @@
 #include "server/Settings.h"
 
-#include <fmt/format.h>
-
 #include "server/Fields.h"
+
+#include <fmt/format.h>
 
 namespace Vaultrix::Server {
 namespace {

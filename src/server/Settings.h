@@ -1,10 +1,10 @@
 #pragma once
 
+#include "server/Folders.h"
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include "server/Folders.h"
 
 namespace Vaultrix::Server {
 

@@ -4,6 +4,8 @@
 #include "platform/base/Text.h"
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
+#include "platform/graphics/Texture.h"
+#include "platform/scene/assets/Resources.h"
 #include "support/BackendTest.h"
 #include "support/web/WebServer.h"
 
@@ -122,6 +124,35 @@ TEST_F(AccountTest, ChoosesTheIdentifierThatTheSettingsAndTheDeviceAllow) {
     EXPECT_EQ(identifierSent(), deviceId);
 }
 
+TEST_F(AccountTest, WaitsFiveSecondsForAnAdvertisingIdentifierThatNeverComes) {
+    web.Serve(LoginPath, {LoginAnswer});
+    Engine::Current().At(FramePhase::Requests).RemoveAllOf(&Service<Device>());
+    BootAgainst(web.Url());
+    EXPECT_NEAR(GetClock().RealTime(), 5, 0.2);
+    EXPECT_EQ(Json::Parse(Logins().at(0).body)["CustomId"].AsString(),
+              Service<Device>().Identifier());
+}
+
+TEST_F(AccountTest, OnlyALoginDownloadsTheAvatarAndAFailureLeavesItPending) {
+    const std::string picture = GetResources().ReadFile("Sprites/Icons/Coin.png").value();
+    web.Serve("/avatar", {picture});
+    web.Serve(LoginPath, {Text::Replace(LoginAnswer, R"("P1")",
+                                        R"("P1","AvatarUrl":")" + web.Url("/avatar") + '"')});
+    BootAgainst(web.Url());
+    EXPECT_EQ(Await(Auth()->Profile()->Avatar())->Width(), Texture::FromBytes(picture)->Width());
+
+    web.Serve(LoginPath, {"", 502});
+    BootAgainst(web.Url());
+    FinishRequests();
+    EXPECT_TRUE(Auth()->Profile()->Avatar().IsPending()) << "the stored profile";
+
+    const PlayerProfileModel missing{.AvatarUrl = web.Url("/missing")};
+    Auth()->ProcessExternalLogin(PlayfabProfile::Payload{missing}, Promise<Result>::Create());
+    FinishRequests();
+    EXPECT_EQ(web.Requests().back().target, "/missing");
+    EXPECT_TRUE(Auth()->Profile()->Avatar().IsPending());
+}
+
 TEST_F(AccountTest, StartsAndReportsTheReasonWhateverTheServerAnswers) {
     const struct {
         WebReply reply;
@@ -182,6 +213,13 @@ TEST_F(AccountTest, ARefusedTicketIsReplacedAtTheNextLogin) {
               {R"({"error":"InvalidSessionTicket","errorCode":1100})", 401});
     BootAgainst(web.Url());
     EXPECT_EQ(AwaitError(Account()->GetTitleData("key")), "InvalidSessionTicket");
+    EXPECT_FALSE(Auth()->Connected().Value());
+
+    // The periodic syncs come through here, and nothing else would ask for a login.
+    const auto guarded = Promise<>::Create();
+    Auth()->CheckLogin([guarded] { guarded.Resolve(); }, guarded);
+    Await(guarded);
+    EXPECT_THAT(Logins(), SizeIs(2));
     EXPECT_EQ(Await(Auth()->Login()), Result::Success);
     EXPECT_THAT(Logins(), SizeIs(2));
 }

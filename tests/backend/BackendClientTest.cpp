@@ -49,8 +49,8 @@ TEST_F(BackendClientTest, TheServerUnderstandsTheCallsForScoresAndContent) {
         EXPECT_EQ(entries[0].PlayFabId, Auth()->Profile()->Id());
         EXPECT_EQ(entries[0].StatValue, 7);
     }
-    EXPECT_EQ(Await(Send(GetContentDownloadUrlRequest{"terms.html"})).URL,
-              ServerUrl() + "/content/terms.html");
+    EXPECT_EQ(Await(Send(GetContentDownloadUrlRequest{"Balance.tsv"})).URL,
+              ServerUrl() + "/content/Balance.tsv");
 }
 
 } // namespace

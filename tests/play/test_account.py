@@ -1,8 +1,7 @@
 """Consent, the account, and starting whatever state the backend is in."""
 
 import json
-from http.client import HTTPConnection
-from urllib.parse import urlsplit
+from urllib.request import urlopen
 
 from backend import Backend, query
 from driver import ROOT, PlayTest
@@ -21,15 +20,10 @@ def player_id(driver):
     return json.loads(driver("pref", PROFILE))["info"]["PlayerProfile"]["PlayerId"]
 
 
-def fetch(url):
-    """The content type and the text of a page."""
-    address = urlsplit(url)
-    connection = HTTPConnection(address.netloc)
-    connection.request("GET", address.path)
-    with connection.getresponse() as response:
-        page = response.getheader("Content-Type"), response.read().decode()
-    connection.close()
-    return page
+def read_page(url):
+    """The content type and the text that a browser would get."""
+    with urlopen(url) as page:
+        return page.headers["Content-Type"], page.read().decode()
 
 
 class AccountTest(PlayTest):
@@ -67,11 +61,11 @@ class AccountTest(PlayTest):
         self.assertEqual(query(self.folder / "data", "SELECT id, referrer FROM players"),
                          [(account, "utm_source=development&utm_medium=organic")])
 
-    def test_both_documents_open_in_the_players_language(self):
+    def test_both_documents_open_in_the_players_language_without_a_network(self):
         headings = {"English": ("Privacy Policy", "Terms of Service"),
                     "Russian": ("Политика конфиденциальности", "Условия использования")}
         for language, expected in headings.items():
-            driver = self.launch(data=language, language=language)
+            driver = self.launch(data=language, language=language, backend="off")
             wait_for_consent(driver)
             for y in range(driver.control("Text")["y"], driver.control("Agreement")["y"] - 40, 8):
                 driver("press", 270, y)
@@ -82,7 +76,7 @@ class AccountTest(PlayTest):
             urls = list(dict.fromkeys(driver("outbox")["urls"]))
             self.assertEqual(len(urls), 2, urls)
             for url, heading in zip(urls, expected):
-                content_type, page = fetch(url)
+                content_type, page = read_page(url)
                 self.assertIn("text/html", content_type)
                 self.assertIn(f"<h1>{heading}</h1>", page)
                 self.assertEqual(url.endswith("#ru"), language == "Russian")

@@ -1,7 +1,7 @@
+#include "server/ServerTest.h"
+
 #include <future>
 #include <latch>
-
-#include "server/ServerTest.h"
 
 namespace Vaultrix::Server {
 namespace {

@@ -1,7 +1,7 @@
+#include "server/ServerTest.h"
+
 #include <arpa/inet.h>
 #include <unistd.h>
-
-#include "server/ServerTest.h"
 
 namespace Vaultrix::Server {
 namespace {

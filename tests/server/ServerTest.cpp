@@ -1,10 +1,9 @@
 #include "server/ServerTest.h"
+#include "server/Digests.h"
 
 #include <httplib.h>
 
 #include <fstream>
-
-#include "server/Digests.h"
 
 namespace Vaultrix::Server {
 namespace {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "server/LocalServer.h"
+#include "server/Reply.h"
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <optional>
-
-#include "server/LocalServer.h"
-#include "server/Reply.h"
 
 namespace Vaultrix::Server {
 

@@ -32,9 +32,8 @@ IPromise<bool> PrivacyPolicyProvider::Comply() {
 
     const auto consent = Promise<bool>::Create();
     const IPromise<bool> answer = Ask();
-    answer.Catch([](const Exception& error) {
-        Log::Error("Cannot ask for consent: {}", error.Message());
-    });
+    answer.Catch(
+        [](const Exception& error) { Log::Error("Cannot ask for consent: {}", error.Message()); });
     answer.Always([consent](bool accepted) {
         if (accepted) {
             Service<Preferences>().SetInt(PRIVACY_POLICY_ACCEPTED_KEY, 1);

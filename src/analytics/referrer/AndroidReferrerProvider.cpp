@@ -1,5 +1,6 @@
 #include "analytics/referrer/AndroidReferrerProvider.h"
 
+#include "platform/base/BoolText.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/referrer/ReferrerSdk.h"
@@ -18,7 +19,7 @@ void Settle(const Promise<InstallReferrer>& promise, const ReferrerReport& repor
                                 FromUnixSeconds(report.installTime)});
     }
     Log::Error("Deferred Deep Link Error!\n{}\nIs Exception: {}", report.error,
-               report.isException ? "True" : "False");
+               BoolText(report.isException));
     promise.Reject(Error(report.error.empty() ? "Empty referrer" : report.error));
 }
 

@@ -5,6 +5,7 @@
 #include "kernel/services/IPrivacyPolicyProvider.h"
 #include "kernel/services/ISerializator.h"
 #include "kernel/services/ITimer.h"
+#include "platform/base/BoolText.h"
 #include "platform/base/Log.h"
 #include "platform/device/Device.h"
 
@@ -13,10 +14,6 @@ namespace {
 
 /// In unscaled seconds.
 constexpr float AdvertisingIdTimeout = 5, LoginTimeout = 5;
-
-const char* ToText(bool flag) {
-    return flag ? "True" : "False";
-}
 
 } // namespace
 
@@ -36,6 +33,7 @@ IPromise<> PlayfabAuthManager::GetInitPromise() {
     }
     Client().titleId = config->titleId;
     Client().address = config->serviceAddress;
+    Client().OnSessionRefused.Add(this, &PlayfabAuthManager::NotifyAboutDisconnect);
 
     const IPromise<bool> consent = AskForConsent();
     App::WaitForState(AppState::ModulesInitialized, this, &PlayfabAuthManager::StartAdReports);
@@ -117,14 +115,14 @@ IPromise<CloudActionResult> PlayfabAuthManager::LoginWithCustomId(const std::str
                                                                   bool createAccount) {
     OnLoginAttempt.Invoke();
     Log(fmt::format("Trying to log into playfab with id '***'...Create account: {}",
-                    ToText(createAccount)));
+                    BoolText(createAccount)));
 
     const auto login = Promise<CloudActionResult>::Create();
     const auto accept = [this, id, login](const LoginResult& result) {
         loggedInCustomId = id;
         ProcessPlayerInfo(result.InfoResultPayload, login);
         Log(fmt::format("Logged in using custom device id: new account: {}, '***'. json: {}",
-                        ToText(result.NewlyCreated), Client().ToText(result)));
+                        BoolText(result.NewlyCreated), Client().ToText(result)));
     };
     Client().Send(LoginWithCustomIDRequest{.TitleId = config->titleId,
                                            .CustomId = id,

@@ -39,7 +39,8 @@ void SheetParserContainer::FinishDownload() {
 
     // The callback may ask for another download, or unload this asset.
     const Ref<SheetParserContainer> self = this;
-    Log::Guard([this] { downloadCallbacks.front()(downloaded); });
+    Log::Guard(
+        [callback = downloadCallbacks.front(), succeeded = downloaded] { callback(succeeded); });
     if (!self)
         return;
     downloaded = false;

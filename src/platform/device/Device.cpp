@@ -47,6 +47,32 @@ bool IsSafeToOpen(const std::string& url) {
                                [&](const char* scheme) { return lowered.starts_with(scheme); });
 }
 
+std::string FileUrl(const std::filesystem::path& file) {
+    const std::string path = std::filesystem::absolute(file).lexically_normal().string();
+    return "file://" + Text::Replace(Text::UrlEncode(path), "%2F", "/");
+}
+
+/// The address of the web page that "{assets}/<path>.html#<section>" names; none for any other
+/// link, and for a page that is not there.
+std::optional<std::string> PackagedPage(std::string_view url) {
+    constexpr std::string_view Prefix = "{assets}/";
+    if (!url.starts_with(Prefix))
+        return std::nullopt;
+    url.remove_prefix(Prefix.size());
+    const std::string_view page = url.substr(0, url.find('#'));
+    if (!Files::StaysInside(page) || !page.ends_with(".html"))
+        return std::nullopt;
+
+    const std::string section =
+        page == url ? "" : "#" + Text::UrlEncode(url.substr(page.size() + 1));
+    const auto& folders = Engine::Current().options.assetFolders;
+    for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
+        if (std::error_code unreachable; is_regular_file(*folder / page, unreachable))
+            return FileUrl(*folder / page) + section;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Device::Device() : language(ReadSystemLanguage()), version(VAULTRIX_VERSION) {
@@ -91,8 +117,11 @@ void Device::OpenUrl(const std::string& url) const {
     const std::string address = Service<Http>().Resolve(url);
     if (IsSafeToOpen(address))
         urlOpener(address);
+    else if (const std::optional<std::string> page = PackagedPage(url))
+        urlOpener(*page);
     else
-        Log::Warning("Will not open \"{}\": it is no web, mail or store link", url);
+        Log::Warning("Will not open \"{}\": it is no web, mail or store link, and no packaged page",
+                     url);
 }
 
 std::string Device::Clipboard() const {

@@ -48,7 +48,7 @@ public:
 
     bool IsInternetReachable() const;
 
-    /// Takes web, mail and store links. Any other could start a program, and is only warned of.
+    /// Takes web, mail and store links and "{assets}/<path>.html"; others could start a program.
     void OpenUrl(const std::string& url) const;
 
     std::string Clipboard() const;

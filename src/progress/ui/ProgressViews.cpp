@@ -2,6 +2,7 @@
 
 #include "kernel/App.h"
 #include "kernel/services/IServerTime.h"
+#include "platform/scene/SetAllActive.h"
 #include "ui/dialogs/PopUpWindow.h"
 #include "ui/formatting/UIExtentions.h"
 
@@ -70,15 +71,11 @@ void BaseProgressView<Config, Data>::Claim(
 
 template <class Config, class Data>
 void BaseProgressView<Config, Data>::ShowElementsOf(ProgressItemStatus status) {
+    for (const StatusElement& group : elements)
+        SetAllActive(group.elements, false);
     for (const StatusElement& group : elements) {
-        for (const Ref<SceneObject>& object : group.elements)
-            object->SetActive(false);
-    }
-    for (const StatusElement& group : elements) {
-        if (group.status != status)
-            continue;
-        for (const Ref<SceneObject>& object : group.elements)
-            object->SetActive(true);
+        if (group.status == status)
+            SetAllActive(group.elements, true);
     }
 }
 

@@ -50,6 +50,18 @@ TEST_F(DeviceTest, OnlyWebMailAndStoreLinksOpen) {
     EXPECT_THAT(opened, ElementsAre("HTTPS://a.example", "mailto:a@b"));
 }
 
+TEST_F(DeviceTest, OfThePackagedFilesOnlyWebPagesOpen) {
+    for (const char* file : {"Docs/Rules & tips.html", "Docs/run.sh", "../Outside.html"})
+        WriteAsset(file, "text");
+    std::vector<std::string> opened;
+    Service<Device>().urlOpener = [&](const std::string& url) { opened.push_back(url); };
+    for (const std::string link : {"Docs/Rules & tips.html#ru", "Docs/run.sh", "Docs/run.sh#.html",
+                                   "../Outside.html", "Docs/Missing.html"})
+        Service<Device>().OpenUrl("{assets}/" + link);
+    EXPECT_THAT(opened, ElementsAre(AllOf(StartsWith("file:///"),
+                                          EndsWith("/Docs/Rules%20%26%20tips.html#ru"))));
+}
+
 TEST_F(DeviceTest, NotificationsFallDueWhetherOrNotTheApplicationRuns) {
     const auto send = [](const char* title, double delay) {
         return Service<Notifications>().Send(

@@ -36,9 +36,10 @@ void AdMediation::Initialize() {
 }
 
 void AdMediation::ShowMediationDebugger() const {
-    Log::Info("Mediation debugger: test advertisements only; key set: {}, consent: {}, supply: {}, "
-              "loaded: {}",
-              hasKey, hasUserConsent, EnumName(supply), loaded.size());
+    Log::Info(
+        "Mediation debugger: test advertisements only; key set: {}, consent: {}, supply: {}, "
+        "loaded: {}",
+        hasKey, hasUserConsent, EnumName(supply), loaded.size());
 }
 
 void AdMediation::Load(AdFormat format, const std::string& adUnit) {

@@ -1,6 +1,7 @@
 #include "platform/sdk/ads/TestAdCard.h"
 
 #include "platform/device/Device.h"
+#include "platform/scene/SetAllActive.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/controls/Slider.h"
 
@@ -8,11 +9,6 @@ namespace Platform {
 namespace {
 
 constexpr float RayDegreesPerSecond = -14;
-
-void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
-    for (const Ref<SceneObject>& object : objects)
-        object->SetActive(active);
-}
 
 } // namespace
 

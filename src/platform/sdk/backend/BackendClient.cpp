@@ -70,8 +70,10 @@ void BackendClient::Finish(const Call& call, const HttpResponse& response) {
     }
 
     const ApiError& error = std::get<ApiError>(outcome);
-    if (error.code == ErrorCode::InvalidSessionTicket && ticket == call.ticket)
+    if (error.code == ErrorCode::InvalidSessionTicket && ticket == call.ticket) {
         ForgetAllCredentials();
+        OnSessionRefused.Invoke();
+    }
     call.onError({error.code, Mask(error.name), Mask(error.message)});
 }
 

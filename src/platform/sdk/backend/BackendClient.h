@@ -39,8 +39,8 @@ struct ApiError {
 /// Speaks the protocol of docs/backend.md, and holds the session. Reach it as
 /// `Service<BackendClient>()`:
 ///
-///     client.Send(GetTitleDataRequest{.Keys = {"News"}}, {this, &Shop::Show}, {this,
-///     &Shop::Fail});
+///     client.Send(GetTitleDataRequest{.Keys = {"News"}}, {this, &Shop::Show},
+///                 {this, &Shop::Fail});
 class BackendClient : public virtual Object {
 public:
     static constexpr const char* NotLoggedInMessage = "Must be logged in to call this method";
@@ -52,6 +52,10 @@ public:
     std::string titleId;
     /// Of real time, for each call.
     double timeoutSeconds = 10;
+
+    /// The backend no longer knows the ticket, so only a new login helps. Raised before the
+    /// refused call's own error.
+    Event<> OnSessionRefused;
 
     /// Exactly one of the callbacks runs, in a later frame. But without a session only a login is
     /// sent: any other call fails at once with NotAuthenticated.
