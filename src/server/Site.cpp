@@ -1,9 +1,9 @@
 #include "server/Site.h"
 
-#include <ctime>
-
 #include "server/ClientApi.h"
 #include "server/Promo.h"
+
+#include <ctime>
 
 namespace Vaultrix::Server {
 namespace {
