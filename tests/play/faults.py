@@ -14,7 +14,6 @@ from concurrent.futures import ProcessPoolExecutor
 from functools import partial
 from pathlib import Path
 
-from saves import MID_GAME
 from trials.damage import RECORDS, all_damages, damage_trial, make_sound_save
 from trials.endurance import endurance_trial, expect_to_level_off
 from trials.kills import kill_trial
@@ -86,7 +85,7 @@ def damage(options):
 def endurance(options):
     runs = options.count or 500
     with tempfile.TemporaryDirectory(prefix="vaultrix-") as folder:
-        history = endurance_trial(Path(folder), runs, MID_GAME, options.assets)
+        history = endurance_trial(Path(folder), runs, options.assets)
     for number in (*range(1, runs, max(runs // 10, 1)), runs):
         print(f"after run {number}: {history[number - 1]}")
     expect_to_level_off(history)

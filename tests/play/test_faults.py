@@ -1,7 +1,7 @@
 """A short form of each trial; faults.py runs them at full size."""
 
 from driver import PlayTest
-from saves import BEST, CHESTS, MID_GAME, TOP_ROW
+from saves import BEST
 from trials.damage import KEYS, RECORDS, Damage, damage_trial, make_sound_save
 from trials.endurance import endurance_trial, expect_to_level_off
 from trials.kills import kill_trial
@@ -41,5 +41,5 @@ class FaultsTest(PlayTest):
 
     def test_objects_and_routines_level_off(self):
         """Memory is left to the full form, since the sanitizers hold on to what is freed."""
-        history = endurance_trial(self.folder, runs=4, save={**MID_GAME, CHESTS: TOP_ROW})
+        history = endurance_trial(self.folder, runs=6)
         expect_to_level_off(history, ("objects", "routines"))

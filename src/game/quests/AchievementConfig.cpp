@@ -2,6 +2,7 @@
 
 #include "game/economy/Inventory.h"
 #include "game/ui/Texts.h"
+#include "platform/device/Preferences.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Slider.h"
@@ -72,6 +73,7 @@ void AbsAchievementConfig::Claim(const Ref<Button>& claimButton) {
         throw ArgumentNullError("_inventory");
     if (!claimButton)
         throw ArgumentNullError("claimButton");
+    const Preferences::Batch asOne;
     if (_isClaimed || !_inventory->AffectRazezoz(_reward))
         return;
     claimButton->SetInteractable(false);

@@ -5,9 +5,11 @@ from pathlib import Path
 
 from driver import Driver
 from player import UPGRADES, Player
-from saves import write_save
+from saves import BALANCE, CHESTS, MID_GAME, write_save
 from trials import expect
 
+# With every hat already won, so that no late prize has to be loaded.
+SAVE = {**MID_GAME, CHESTS: len(BALANCE)}
 # How far a figure may still rise once the game has warmed up.
 ALLOWANCES = {"objects": 0, "routines": 0, "memory_kib": 1024}
 
@@ -38,10 +40,10 @@ def play_a_round(player, number):
     expect(not exceptions, f"in run {number}: {exceptions}")
 
 
-def endurance_trial(folder, runs, save, assets=()):
-    """Plays that many runs from that save, and returns the figures after each."""
+def endurance_trial(folder, runs, assets=()):
+    """Plays that many runs, and returns the figures after each."""
     with Driver(folder, assets) as driver:
-        write_save(driver, save)
+        write_save(driver, SAVE)
         player = Player(driver).start()
         history = []
         for number in range(runs):
