@@ -27,8 +27,10 @@ Json ReportGame() {
     const Ref<GameManager> game = GameManager::Instance();
     if (!game || !game->IsInited()) {
         return Json::Members{{"ready", false}, {"state", EnumName(GameStateType::None)},
-                             {"y", 0}, {"z", 0}, {"vy", 0}, {"vz", 0}, {"start_z", 0},
-                             {"grounded", false}, {"distance", 0}, {"gold", 0}};
+                             {"y", 0},         {"z", 0},
+                             {"vy", 0},        {"vz", 0},
+                             {"start_z", 0},   {"grounded", false},
+                             {"distance", 0},  {"gold", 0}};
     }
     const ThirdPersonCharacter& runner = *game->Character();
     const Vector3 position = runner.Body()->Position(), velocity = runner.Body()->Velocity();

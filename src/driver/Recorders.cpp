@@ -27,7 +27,8 @@ Outbox::Outbox() {
     Service<Audio>().soundStarted.Add(
         this, [this](const AudioClip& clip) { sounds.push_back(clip.Name()); });
     Service<Device>().urlOpener = {this, [this](const std::string& url) { urls.push_back(url); }};
-    Service<AnalyticsJournal>().OnWritten.Add(this, [this](const Json& event) { events.push_back(event); });
+    Service<AnalyticsJournal>().OnWritten.Add(
+        this, [this](const Json& event) { events.push_back(event); });
     Service<Notifications>().OnScheduled.Add(
         this, [this](const LocalNotification& sent) { notifications.push_back(ToJson(sent)); });
 }

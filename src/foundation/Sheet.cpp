@@ -80,9 +80,10 @@ void ReadRow(const Type& type, void* record, const std::string& header, const st
 
 void AddToIndex(Index& index, const std::string& id, std::size_t position) {
     if (!index.emplace(id, position).second) {
-        Log::Error("Cannot add item to the dictionary: <color='white'>{}</color>. "
-                   "Such Id already added!",
-                   id);
+        Log::Error(
+            "Cannot add item to the dictionary: <color='white'>{}</color>. "
+            "Such Id already added!",
+            id);
     }
 }
 

@@ -46,11 +46,11 @@ TEST_F(AnalyticsHubTest, AdvertisementsReachTheirServicesAndOnlyOneIsEverTheFirs
     Get<IAdsManager>()->OnInterstitialWatched.Invoke();
     Get<IAdsManager>()->OnRewardedError.Invoke({.errorMessage = "204"});
 
-    EXPECT_THAT(TakeLog(Log::Level::Info),
-                ElementsAre("ANALYTICS REWARDED ATTEMPT: chest", "ANALYTICS REWARDED STARTED: chest",
-                            "ANALYTICS REWARDED SUCCESS: chest",
-                            "ANALYTICS FIRST REWARDED SUCCESS: chest", "ANALYTICS INTERSTITIAL",
-                            "ANALYTICS REWARDED ERROR: "));
+    EXPECT_THAT(
+        TakeLog(Log::Level::Info),
+        ElementsAre("ANALYTICS REWARDED ATTEMPT: chest", "ANALYTICS REWARDED STARTED: chest",
+                    "ANALYTICS REWARDED SUCCESS: chest", "ANALYTICS FIRST REWARDED SUCCESS: chest",
+                    "ANALYTICS INTERSTITIAL", "ANALYTICS REWARDED ERROR: "));
     EXPECT_THAT(
         TakeSent(),
         ElementsAre(R"(AppsFlyer af_ad_view {"af_adrev_ad_type":"chest","af_currency":"USD",)"
