@@ -165,7 +165,7 @@ void SceneObject::Visit(const std::function<void(const SceneObject&)>& visit,
                         bool includeInactive) const {
     visit(*this);
     for (const auto& child : children) {
-        if (includeInactive || child->activeSelf)
+        if (includeInactive || (child->activeSelf && !child->dying))
             child->Visit(visit, includeInactive);
     }
 }

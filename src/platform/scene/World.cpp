@@ -124,7 +124,11 @@ void World::Run(Component::Tick tick, void (Component::*hook)()) {
 }
 
 void World::SendPause(bool paused) {
-    Broadcast([=](Component& component) { component.WhenPaused(paused); });
+    Broadcast([=](Component& component) {
+        // An earlier hook may have undone the change, and everyone has then heard of that.
+        if (Engine::Current().IsPaused() == paused)
+            component.WhenPaused(paused);
+    });
 }
 
 void World::SendFocus(bool focused) {

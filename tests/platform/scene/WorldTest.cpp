@@ -92,6 +92,15 @@ TEST_F(WorldTest, TimeScaleAndPausesStopGameTimeButNotRealTime) {
     EXPECT_EQ(Count("a scaled"), 1);
 }
 
+TEST_F(WorldTest, NobodyHearsOfAResumptionThatAHookHasUndone) {
+    Add("a")->actions["resumed"] = [this] { engine->SetPaused(PauseReason::Advertisement, true); };
+    Add("b");
+    engine->SetPaused(PauseReason::Host, true);
+    TakeJournal();
+    engine->SetPaused(PauseReason::Host, false);
+    EXPECT_EQ(TakeJournal(), "a resumed, a paused, b paused");
+}
+
 TEST_F(WorldTest, AnObjectMayDestroyItselfAndItsParentFromAnyHook) {
     for (const char* hook : {"first", "step", "frame", "routine", "late", "disabled"}) {
         const auto parent = Add("parent");
@@ -158,6 +167,15 @@ TEST_F(WorldTest, LoadingASceneSparesOnlyWhatIsKept) {
     Step();
     EXPECT_EQ(GetWorld().ObjectCount(), 1);
     EXPECT_TRUE(Find("kept"));
+}
+
+TEST_F(WorldTest, SearchesPassOverTheSceneThatIsBeingReplaced) {
+    const std::string goal = R"("tag": "Goal", "components": {"Probe": {}})";
+    WriteAsset("Scenes/Next.json", R"({"children": [{"name": "next", )" + goal + "}]}");
+    LoadObjects(R"({"name": "old", )" + goal + "}");
+    GetWorld().LoadScene("Next");
+    EXPECT_EQ(GetWorld().FindWithTag("Goal")->Name(), "next");
+    EXPECT_EQ(GetWorld().FindComponent<Probe>()->Owner().Name(), "next");
 }
 
 TEST_F(WorldTest, TransformsFollowTheirParents) {
