@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view BackendPlaceholder = "{backend}";
 constexpr const char* Protocols = "http,https";
 constexpr long MostRedirections = 8;
-constexpr int FirstErrorStatus = 400;
+constexpr int FirstRedirectionStatus = 300, FirstErrorStatus = 400;
 
 struct Closer {
     void operator()(CURLU* url) const { curl_url_cleanup(url); }
@@ -72,9 +72,11 @@ public:
             return Fail(tooLong ? "The response is too large" : curl_easy_strerror(result));
         response.status = Status();
         Close();
-        if (response.status >= FirstErrorStatus)
+        // The page that comes with a redirection which was not followed is not the file.
+        const bool isDownload = !request.file.empty();
+        if (response.status >= (isDownload ? FirstRedirectionStatus : FirstErrorStatus))
             response.error = fmt::format("HTTP error {}", response.status);
-        else if (!request.file.empty())
+        else if (isDownload)
             writing = std::async(std::launch::async, Files::Write, request.file,
                                  std::exchange(response.body, {}));
     }

@@ -1,6 +1,7 @@
 #include "platform/device/Preferences.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/Math.h"
 
 #include <sqlite3.h>
 
@@ -40,7 +41,7 @@ std::string ReadText(const Statement& row, int column) {
 Preferences::Value ReadValue(const Statement& row, int column) {
     switch (sqlite3_column_type(row.get(), column)) {
         case SQLITE_INTEGER:
-            return sqlite3_column_int(row.get(), column);
+            return Saturate<int>(sqlite3_column_int64(row.get(), column));
         case SQLITE_FLOAT:
             return static_cast<float>(sqlite3_column_double(row.get(), column));
         case SQLITE_NULL: // How SQLite stores a NaN.

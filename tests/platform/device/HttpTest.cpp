@@ -111,8 +111,10 @@ TEST_F(HttpTest, AwaitedAnswersArriveInTheOrderOfSending) {
 TEST_F(HttpTest, OnlyAWholeDownloadReplacesTheFile) {
     const std::filesystem::path file = DataFolder() / "sheets/balance.tsv";
     server.Serve("/whole", {"earlier"});
+    server.Serve("/astray", {"Moved, to nowhere", 302});
     server.Serve("/broken", {.body = "12345678", .stallAfter = 2});
     EXPECT_TRUE(Fetch({.url = server.Url("/whole"), .file = file}).Succeeded());
+    EXPECT_FALSE(Fetch({.url = server.Url("/astray"), .file = file}).Succeeded());
     EXPECT_FALSE(Fetch({.url = server.Url("/missing"), .file = file}).Succeeded());
     EXPECT_FALSE(Fetch({.url = server.Url("/whole"), .file = file / "under"}).Succeeded());
 
