@@ -58,18 +58,19 @@ const DisplayList::Item* DisplayList::HitTest(Vector2 pixel) const {
 void DisplayList::Add(const SceneObject& object, const Placement& placement, Context context) {
     if (const Ref<Canvas> canvas = object.GetComponent<Canvas>(); canvas && !canvas->IsEnabled())
         return;
-    for (const auto& component : object.Components()) {
-        if (component->IsRunning())
-            Apply(*component, placement, context);
+    // By index: a control that is refreshed may wake an object, whose hooks may add to either list.
+    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+        if (Component& component = *object.Components()[i]; component.IsRunning())
+            Apply(component, placement, context);
     }
     for (const Ref<Graphic>& graphic : object.GetComponents<Graphic>()) {
         if (graphic->IsRunning())
             items.push_back({context, graphic.Get(), placement});
     }
     const std::vector<StackLayout::Slot> slots = placement.SlotsOf(object);
-    for (const auto& child : object.Children()) {
-        if (child->IsActive())
-            Add(*child, placement.OfChild(*child, slots), context);
+    for (std::size_t i = 0; i < object.Children().size(); ++i) {
+        if (const SceneObject& child = *object.Children()[i]; child.IsActive())
+            Add(child, placement.OfChild(child, slots), context);
     }
 }
 

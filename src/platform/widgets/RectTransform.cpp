@@ -13,9 +13,9 @@ float Limited(float length, float limit) {
 
 Anchors Anchors::Of(AnchorPreset preset) {
     // The presets are declared as a grid, whose last column and last row stretch.
-    constexpr int GridSize = 4;
+    constexpr unsigned GridSize = 4;
     const Vector2 columns[GridSize] = {{0, 0}, {0.5f, 0.5f}, {1, 1}, {0, 1}};
-    const int index = static_cast<int>(preset);
+    const auto index = static_cast<unsigned>(preset); // An asset may give any number.
     const Vector2 across = columns[index % GridSize];
     const Vector2 down = columns[index / GridSize % GridSize];
     const Rect span{{across[0], 1 - down[1]}, {across[1], 1 - down[0]}};

@@ -25,6 +25,11 @@ TEST_F(LayoutTest, AnchorsPlaceARectangle) {
     }
 }
 
+TEST_F(LayoutTest, AnAnchorNumberThatNamesNoPresetStaysWithinTheParent) {
+    Show(R"({"name": "Odd", "components": {"RectTransform": {"anchor": -1}}})");
+    EXPECT_THAT(Bounds("Odd"), ElementsAre(0, 0, 540, 960));
+}
+
 TEST_F(LayoutTest, OffsetsMoveOneCornerAndTheTransformActsAboutThePivot) {
     Show(R"({"name": "A", "components": {"RectTransform": {"anchor": "Fill", "pivot": [0, 1]}}},
             {"name": "B", "scale": 2, "rotation": [0, 0, 90], "position": [0, 100, 0],

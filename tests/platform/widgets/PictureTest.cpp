@@ -58,6 +58,31 @@ TEST_F(PictureTest, ASlicedSpriteKeepsItsBordersAndItsWayUp) {
     EXPECT_THAT(picture.At(30, 953), LooksLike("#0000FF"));
 }
 
+TEST_F(PictureTest, ARawImageShowsItsWholeTextureUprightAndNothingWithoutOne) {
+    Bitmap pixels(40, 20);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            pixels.Address(x, y)[x < 20 && y < 10 ? 0 : 1] = 255;
+            pixels.Address(x, y)[3] = 255;
+        }
+    }
+    WriteAsset("Flag.png", pixels.EncodePng());
+    Show(R"({"components": {"Image": {"color": "#0000FF"}}},
+            {"name": "Flag", "components": {"RawImage": {"texture": "Flag"}}})");
+    const Bitmap stretched = Draw();
+    EXPECT_THAT(stretched.At(100, 100), LooksLike("#FF0000"));
+    EXPECT_THAT(stretched.At(440, 100), LooksLike("#00FF00"));
+    EXPECT_THAT(stretched.At(100, 860), LooksLike("#00FF00"));
+
+    Write<RawImage>("Flag", R"({"preserveAspect": true, "color": "#808080"})");
+    const Bitmap fitted = Draw();
+    EXPECT_THAT(fitted.At(100, 340), LooksLike("#0000FF"));
+    EXPECT_THAT(fitted.At(100, 360), LooksLike("#800000"));
+
+    Get<RawImage>("Flag")->SetTexture(nullptr);
+    EXPECT_THAT(Draw().At(100, 360), LooksLike("#0000FF"));
+}
+
 TEST_F(PictureTest, AButtonLooksPressedOnlyWhileItIsHeld) {
     Show(R"({"template": "Templates/Ui/ButtonGreen"})");
     const Bitmap atRest = Draw();

@@ -120,6 +120,28 @@ TEST_F(PointerTest, TogglesAndSlidersFollowThePointer) {
     EXPECT_EQ(Get<Slider>("Volume")->Value(), 1);
 }
 
+/// Adds to the lists of everything above it when it wakes.
+class Sower final : public Component {
+public:
+    static void Describe(TypeBuilder<Sower>& type) { type.Base<Component>(); }
+
+private:
+    void WhenCreated() override {
+        for (Ref<SceneObject> above = Owner().Parent(); above; above = above->Parent()) {
+            SceneObject::Create("Sown", above)->AddComponent<Label>()->SetText("sown");
+            above->AddComponent<CanvasGroup>();
+        }
+    }
+};
+
+TEST_F(PointerTest, WhatAControlWakesMayAddToTheCanvas) {
+    GetTypes().Add<Sower>();
+    Show(R"({"components": {"Toggle": {"isOn": true, "shownWhenOn": "#On"}, "ClipRect": {}},
+             "children": [{"name": "On", "active": false, "components": {"Sower": {}}}]},
+            {"components": {"Label": {"text": "last"}}})");
+    EXPECT_THAT(Service<Widgets>().VisibleTexts(), ElementsAre("sown", "last", "sown"));
+}
+
 TEST_F(PointerTest, AListScrollsByDragFlingAndWheelAndADragIsNoClick) {
     Show(R"({"name": "List", "template": "Templates/Ui/ScrollList"})");
     const Ref<ScrollView> list = Get<ScrollView>("List");
@@ -176,6 +198,14 @@ TEST_F(PointerTest, AnInputFieldCountsCharactersAndShowsThemLiterally) {
     Click(Outside);
     EXPECT_EQ(heard, "end:<b>Жу");
     EXPECT_FALSE(Service<Widgets>().HasKeyboardFocus());
+}
+
+TEST_F(PointerTest, LoweringAnInputFieldsLimitCutsBetweenCharacters) {
+    Show(R"({"name": "Name", "template": "Templates/Ui/InputField"})");
+    const Ref<InputField> field = Get<InputField>("Name");
+    field->SetText("a€😀Ж");
+    field->SetCharacterLimit(3);
+    EXPECT_EQ(field->GetText(), "a€😀");
 }
 
 TEST_F(PointerTest, ControlsAreListedWhereAPressReachesThem) {
