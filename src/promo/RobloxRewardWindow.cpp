@@ -30,7 +30,8 @@ void RobloxRewardWindow::Init(Windows::WindowsManager& windows) {
 
 void RobloxRewardWindow::OnStartShowing() {
     WindowWithArgs::OnStartShowing();
-    SetLoading(false);
+    // Requests outlast a closing, and sending again meanwhile would register one reward twice.
+    SetLoading(isLoading);
     mainPanel->SetActive(true);
     successPanel->SetActive(false);
 }
@@ -74,6 +75,7 @@ void RobloxRewardWindow::HandleRegistration(bool accepted) {
 }
 
 void RobloxRewardWindow::SetLoading(bool loading) {
+    isLoading = loading;
     okayButton->Owner().SetActive(!loading);
     loadingIcon->SetActive(loading);
 }

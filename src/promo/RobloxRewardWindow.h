@@ -40,6 +40,7 @@ private:
     Ref<SceneObject> successPanel, mainPanel, loadingIcon;
 
     Ref<IRobloxPromoManager> manager;
+    bool isLoading = false;
 };
 
 } // namespace CorvexFramework::Roblox::UI

@@ -180,6 +180,26 @@ TEST_F(LeaderboardsTest, ABoardThatIsUnreachableOrGoneLooksEmpty) {
     expectEmpty();
 }
 
+TEST_F(LeaderboardsTest, AFetchThatFailsLateLeavesTheRowsOfALaterOne) {
+    Launch();
+    PostOwnScores(5, 70);
+    Open();
+    const auto window = Manager()->GetWindow<LeaderboardWindow>();
+    WebServer silent;
+    silent.ServeSilence("/Client/GetFriendLeaderboard");
+    Client().timeoutSeconds = 0;
+    const std::string address = std::exchange(Client().address, silent.Url());
+    window->FetchEntries(Boards()[0], true);
+    Client().address = address;
+    window->FetchEntries(Boards()[0], false);
+    ASSERT_TRUE(StepUntil([] { return !Part("Board/Loading")->IsActive(); }));
+
+    silent.Release();
+    Rest();
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_THAT(ScrollThrough(), ElementsAre("1||5"));
+}
+
 TEST_F(LeaderboardsTest, AChangedScoreIsPostedOnceAPeriodAndAForcedPostDoesNotDelayIt) {
     WriteAsset("Configs/Leaderboards/Distance.json",
                R"({"class": "PlayfabLeaderboardConfig", "id": "distance"})");

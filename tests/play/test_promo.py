@@ -10,6 +10,7 @@ SHOWCASE = ROOT / "examples/showcase"
 GOLD, BEST, JUMP_ROW, SESSIONS, RUNS, RATING, CHESTS = "1", "2", "3", "8", "10", "11", "Chest"
 NICKNAME, WATCHED, REWARD_TIME = "17", "18", "19"
 RAZEZOZ, CLAIMED, PERIOD_END, PERIOD_RUNS = "20", "21", "22", "23"
+PREF_TYPES = {int: "int", float: "float", str: "string"}
 AWKWARD_MEMBER = "a&game=9 #ü"
 NEEDED_ADS, COOLDOWN, DAY = 3, 8 * 3600, 24 * 3600
 AD_FRAMES = 3 * 60 + 5
@@ -21,7 +22,7 @@ class PromoTest(PlayTest):
         """Starts the showcase for a returning player whom no chest or prompt interrupts."""
         self.driver = self.launch(assets=[SHOWCASE, *assets], **options)
         for key, value in {SESSIONS: 1, RUNS: 1, RATING: 5, CHESTS: 10, **(saved or {})}.items():
-            self.driver("pref", key, type(value).__name__, value)
+            self.driver("pref", key, PREF_TYPES[type(value)], value)
         self.player = Player(self.driver).start()
         if self.driver.control("Claim"):  # The gold earned since the last start.
             self.click("Claim")
@@ -129,6 +130,23 @@ class PromoTest(PlayTest):
         self.register("TestPlayer")
         self.assert_refused("Not registered. Try again later")
 
+    def test_only_an_exact_ok_is_a_registration(self):
+        shouting = self.overlay({
+            "Server/Content/reply": "OK",
+            "Configs/RobloxConfig.json": {
+                "class": "RobloxConfig",
+                "_configUrl": "{backend}/rbx2/get_tundle_params.php",
+                "_isInGroupUrl": "{backend}/rbx2/isingroup.php?login=",
+                "_addLoginUrl": "{backend}/content/reply?login="}})
+        self.start({WATCHED: 2}, assets=[shouting])
+        self.click("Showcase", "ShowNickname")
+        self.register("TestPlayer")
+        self.assert_refused("Not registered. Try again later")
+
+        self.overlay({"Server/Content/reply": "ok"})
+        self.click("Register")
+        self.assertTrue(self.shows("Your nickname is registered!"))
+
     def test_a_failing_server_leaves_the_form_usable(self):
         backend = self.enterContext(Backend(self.folder / "server"))
         self.start({WATCHED: 2}, backend=backend.url)
@@ -138,7 +156,7 @@ class PromoTest(PlayTest):
         self.assert_refused("The server does not answer", "server")
 
         backend.mode = "silent"
-        self.click("Register")
+        self.click("Register", "Agree", "Agree")
         self.assertFalse(self.driver.control("Register")["enabled"])
         self.driver.step_until(lambda: self.driver.control("Register")["enabled"], frames=60)
         self.assert_refused("The server does not answer", "server")
@@ -162,13 +180,13 @@ class PromoTest(PlayTest):
         self.click("Showcase", "ShowGoals", "Quests")
 
     def test_a_quest_pays_once_across_a_restart_and_renews_with_the_period(self):
-        self.start()
+        self.start({CLAIMED: ";Fly250"})
         end = self.pref(PERIOD_END)
         self.assertAlmostEqual(end, START_TIME + DAY, delta=60)
         self.player.play()
         self.open_quests()
         self.click("Claim")
-        self.assertEqual((self.pref(RAZEZOZ), self.pref(CLAIMED)), (2, f";WarmUp@{end}"))
+        self.assertEqual((self.pref(RAZEZOZ), self.pref(CLAIMED)), (2, f";Fly250;WarmUp@{end}"))
 
         self.restart(3600)
         self.open_quests()
@@ -183,9 +201,11 @@ class PromoTest(PlayTest):
         self.player.play()
         self.click("Showcase", "ShowGoals", "Claim")
         self.assertEqual(self.pref(RAZEZOZ), 4)
+        self.assertEqual(self.pref(CLAIMED), f";Fly250;WarmUp@{end + DAY}")
 
         self.restart(3 * DAY + 3600)
         self.assertEqual((self.pref(PERIOD_END), self.pref(PERIOD_RUNS)), (end + 3 * DAY, 0))
+        self.assertEqual(self.pref(CLAIMED), ";Fly250")
 
     def test_a_run_after_an_unseen_end_counts_for_the_new_period(self):
         self.start({PERIOD_END: START_TIME + 600, PERIOD_RUNS: 3})

@@ -146,6 +146,24 @@ TEST_F(PromoWindowsTest, ADeadServerSpendsNothing) {
     ExpectNothingSpent();
 }
 
+TEST_F(PromoWindowsTest, AFormReopenedBeforeItsAnswerCannotBeSentAgain) {
+    WebServer web;
+    web.ServeSilence("/check");
+    Start(fmt::format(R"("groupValidationUrl": "{}")", web.Url("/check")));
+    ReachForm("TestPlayer");
+    patience = 0;
+    Choose("Send");
+    Choose("Close");
+    promo->ShowReward(Ads);
+    Settle();
+    EXPECT_THAT(UsableControls(), AllOf(Contains("Nickname"), Not(Contains("Send"))));
+
+    StepSeconds(5);
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    Choose("Cancel");
+    ExpectNothingSpent();
+}
+
 TEST_F(PromoWindowsTest, TheLevelRewardIsClaimedOnceAndLeavesTheCount) {
     Start();
     WatchAds(1);

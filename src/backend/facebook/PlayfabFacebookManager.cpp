@@ -1,5 +1,6 @@
 #include "backend/facebook/PlayfabFacebookManager.h"
 
+#include "backend/NotImplementedError.h"
 #include "kernel/services/INetworkManager.h"
 #include "platform/device/Device.h"
 
@@ -90,7 +91,7 @@ void PlayfabFacebookManager::LoginWithToken(const std::string& accessToken,
 IPromise<std::shared_ptr<FacebookProfile>> PlayfabFacebookManager::LinkAccount() {
     Log("Trying to link Facebook account...");
     if (!ExpectProvider())
-        return LinkPromise::Rejected(InvalidOperationError(NoProvider));
+        return LinkPromise::Rejected(NotImplementedError(NoProvider));
     if (!auth)
         return LinkPromise::Rejected(InvalidOperationError("Not connected"));
     const auto link = LinkPromise::Create();
@@ -131,7 +132,7 @@ void PlayfabFacebookManager::LinkProfile(const std::shared_ptr<FacebookProfile>&
 
 IPromise<> PlayfabFacebookManager::UnlinkAccount() {
     if (!ExpectProvider())
-        return Promise<>::Rejected(InvalidOperationError(NoProvider));
+        return Promise<>::Rejected(NotImplementedError(NoProvider));
     if (!auth || !auth->Connected().Value())
         return Promise<>::Rejected(Error("Cannot unlink facebook account! Not connected!"));
     if (!IsLinked())

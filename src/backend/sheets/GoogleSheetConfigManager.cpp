@@ -1,5 +1,6 @@
 #include "backend/sheets/GoogleSheetConfigManager.h"
 
+#include "backend/NotImplementedError.h"
 #include "backend/sheets/SheetConfigs.h"
 #include "kernel/services/IResourcesManager.h"
 
@@ -29,7 +30,7 @@ IPromise<Boxed> GoogleSheetConfigManager::LoadConfig(const Type& type) {
 }
 
 IPromise<> GoogleSheetConfigManager::LoadConfig(const Ref<Asset>&) {
-    return Promise<>::Rejected(NotImplementedError());
+    return Promise<>::Rejected(NotImplementedError("Not implemented"));
 }
 
 } // namespace CorvexFramework::GoogleSheetConfigs

@@ -5,10 +5,6 @@
 
 namespace CorvexFramework::GoogleSheetConfigs {
 
-struct NotImplementedError : Error {
-    NotImplementedError() : Error("Not implemented") {}
-};
-
 struct OperationCanceledError : Error {
     using Error::Error;
 };

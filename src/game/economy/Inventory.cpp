@@ -320,4 +320,10 @@ bool Inventory::IsAchievementRbxClaimed(const std::string& name) const {
     return std::ranges::count(GetClaimedAchievementRbx(), name) > 0;
 }
 
+void Inventory::ForgetClaimsEndingWith(std::string_view suffix) {
+    std::vector<std::string> names = GetClaimedAchievementRbx();
+    if (std::erase_if(names, [&](const std::string& name) { return name.ends_with(suffix); }) > 0)
+        save.ClaimedRbxAchievements.Set(Text::Join(names, ";"));
+}
+
 } // namespace Vaultrix::Scripts

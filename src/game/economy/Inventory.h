@@ -127,6 +127,7 @@ public:
     /// The first entry is always empty.
     std::vector<std::string> GetClaimedAchievementRbx() const;
     bool IsAchievementRbxClaimed(const std::string& name) const;
+    void ForgetClaimsEndingWith(std::string_view suffix);
 
     EventHandlers OnInventoryChange;
     /// The best distance before its last improvement.

@@ -80,6 +80,7 @@ void RobloxWnd::Init(const std::string& robloxNikname) {
 void RobloxWnd::WhenEnabled() {
     _inputField->onEndEdit.Add(this, &RobloxWnd::OnEndEdit);
     _toggle->onValueChanged.Add(this, &RobloxWnd::OnCheckBoxClicked);
+    isSubmitted = false;
     OnCheckBoxClicked(true);
     ShowStatus(nullptr);
 }
@@ -90,7 +91,7 @@ void RobloxWnd::WhenDisabled() {
 }
 
 void RobloxWnd::OnCheckBoxClicked(bool val) {
-    _okButton->SetInteractable(val);
+    _okButton->SetInteractable(val && !isSubmitted);
 }
 
 void RobloxWnd::OnEndEdit(std::string nikname) {
@@ -99,12 +100,13 @@ void RobloxWnd::OnEndEdit(std::string nikname) {
 }
 
 void RobloxWnd::OnLinkClick() {
-    Service<Device>().OpenUrl(Service<Http>().Resolve(_robloxConfig->GroupUrl()));
+    Service<Device>().OpenUrl(_robloxConfig->GroupUrl());
 }
 
 void RobloxWnd::OnOkClick() {
     if (_nikname.empty())
         return OnNotInGroup();
+    isSubmitted = true;
     _okButton->SetInteractable(false);
     ShowStatus("nickname_checking");
 
@@ -146,6 +148,7 @@ void RobloxWnd::OnNotInGroup() {
 }
 
 void RobloxWnd::Fail(const char* reasonKey) {
+    isSubmitted = false;
     _okButton->SetInteractable(true);
     ShowStatus(reasonKey);
 }

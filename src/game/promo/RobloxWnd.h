@@ -18,7 +18,7 @@ class Toggle;
 
 namespace Vaultrix::Scripts {
 
-/// Asks for the player's nickname and, if he is in the group, registers it for the promotion.
+/// Asks for the player's nickname and, if it is in the group, registers it for the promotion.
 class RobloxWnd final : public PromptWnd {
 public:
     /// The group check's reply.
@@ -68,10 +68,12 @@ private:
     Ref<Button> _okButton;
     Ref<RobloxConfig> _robloxConfig;
     Ref<Experemental::GameEvent> _robloxLoginOkGameEvent;
-    /// Optional; tells the player how his request is doing.
+    /// Optional; tells the player how the request is doing.
     Ref<Label> statusLabel;
 
     std::string _nikname;
+    /// From a click until it fails or the window is shown again, so that one click registers once.
+    bool isSubmitted = false;
 };
 
 /// Offers advertisements that count towards the promotion and pay no gold.

@@ -109,8 +109,8 @@ void AbsAchievementConfig::Set(Label& itemName, Image& icon, Slider& slider, Lab
         stars[i]->SetActive(i < static_cast<std::size_t>(_grade));
 }
 
-std::string QuestConfig::ClaimKey(const Inventory& inventory) const {
-    return fmt::format("{}@{}", Name(), inventory.EndQuestTime_Roblox());
+std::string QuestConfig::ClaimSuffix(const Inventory& inventory) {
+    return fmt::format("@{}", inventory.EndQuestTime_Roblox());
 }
 
 } // namespace Vaultrix::Scripts

@@ -104,8 +104,13 @@ class QuestConfig final : public AbsAchievementConfig {
 public:
     static void Describe(TypeBuilder<QuestConfig>& type) { type.Base<AbsAchievementConfig>(); }
 
+    /// What follows a quest's name in the claims of the inventory's present period.
+    static std::string ClaimSuffix(const Inventory& inventory);
+
 private:
-    std::string ClaimKey(const Inventory& inventory) const override;
+    std::string ClaimKey(const Inventory& inventory) const override {
+        return Name() + ClaimSuffix(inventory);
+    }
 };
 
 } // namespace Vaultrix::Scripts

@@ -36,6 +36,8 @@ int QuestController::EndOfPeriod() const {
 
 void QuestController::CreateNewQuests() {
     const int end = EndOfPeriod();
+    if (end != _inventory->EndQuestTime_Roblox())
+        _inventory->ForgetClaimsEndingWith(QuestConfig::ClaimSuffix(*_inventory));
     _inventory->SetEndQuestTime_Roblox(end);
     _achievementManager->Clear();
     _achievementManager->DefineProperty(_timePropName, CurrentTime(),

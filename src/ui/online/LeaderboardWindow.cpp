@@ -121,12 +121,16 @@ void LeaderboardWindow::FetchEntries(const Ref<ILeaderboard>& leaderboard, bool 
         ShowRows({}, static_cast<bool>(leaderboard));
     if (!leaderboard)
         return;
-    // After a rejection there are no rows.
-    leaderboard->FetchEntries(isFriendsOnly)
-        .Always(this, [this, leaderboard](const ILeaderboard::Entries& rows) {
-            if (leaderboard == GetSelectedLeaderboard())
-                ShowRows(rows);
-        });
+    const auto show = [this, leaderboard](const ILeaderboard::Entries& rows) {
+        if (leaderboard == GetSelectedLeaderboard())
+            ShowRows(rows);
+    };
+    const auto fail = [this, show](const Exception&) {
+        // Otherwise another fetch has brought rows meanwhile.
+        if (loadingPanel->IsActiveSelf())
+            show({});
+    };
+    leaderboard->FetchEntries(isFriendsOnly).Then(this, show, fail);
 }
 
 void LeaderboardWindow::ShowPlayerRow(const Ref<LeaderboardPlayerEntry>& entry) {
