@@ -38,8 +38,10 @@ class Desktop:
             process.terminate()
             process.wait()
 
-    def start(self, *command):
-        self.processes.append(subprocess.Popen(command, env=self.environment))
+    def start(self, *command, stderr=None, **variables):
+        """Starts a program on this display, with those further environment variables."""
+        environment = {**self.environment, **variables}
+        self.processes.append(subprocess.Popen(command, env=environment, stderr=stderr))
         return self.processes[-1]
 
     def xdotool(self, *words):

@@ -30,6 +30,11 @@ bool Audio::OpenSpeakers() {
     return IsOpen();
 }
 
+void Audio::SuspendSpeakers(bool suspended) {
+    if (device)
+        device->SetSuspended(suspended);
+}
+
 bool Audio::OpenLoopback() {
     if (!device)
         device = AudioDevice::OpenLoopback(LoopbackRate);

@@ -29,6 +29,8 @@ public:
     /// Sends the sounds that start from now on to the speakers. False, with nothing printed, on a
     /// machine that has none. Of this and OpenLoopback, only the first to succeed counts.
     bool OpenSpeakers();
+    /// Suspended speakers are silent and cost no processor time.
+    void SuspendSpeakers(bool suspended);
     /// Keeps the sounds that start from now on for ReadLoopback.
     bool OpenLoopback();
     /// Mixes the next `seconds` as pairs of left and right samples. Read a frame's worth after each

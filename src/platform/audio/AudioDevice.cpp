@@ -76,6 +76,13 @@ AudioDevice::~AudioDevice() {
     alcCloseDevice(handles->device);
 }
 
+void AudioDevice::SetSuspended(bool suspended) {
+    if (suspended)
+        alcDevicePauseSOFT(handles->device);
+    else
+        alcDeviceResumeSOFT(handles->device);
+}
+
 bool AudioDevice::Render(std::span<Vector2> frames) {
     alcRenderSamplesSOFT(handles->device, frames.data(), Saturate<int>(frames.size()));
     return alcGetError(handles->device) == ALC_NO_ERROR;

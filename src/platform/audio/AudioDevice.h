@@ -18,6 +18,9 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
+    /// Stops or restarts the mixing thread, which otherwise runs even in silence.
+    void SetSuspended(bool suspended);
+
     /// Mixes the next stereo frames. False for any device but a loopback.
     bool Render(std::span<Vector2> frames);
 

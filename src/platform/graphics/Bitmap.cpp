@@ -6,6 +6,13 @@
 #include <stb_image_write.h>
 
 namespace Platform {
+namespace {
+
+const stbi_uc* DataOf(std::string_view file) {
+    return reinterpret_cast<const stbi_uc*>(file.data());
+}
+
+} // namespace
 
 Bitmap::Bitmap(int width, int height, PixelFormat format)
     : width(width),
@@ -13,21 +20,28 @@ Bitmap::Bitmap(int width, int height, PixelFormat format)
       format(format),
       bytes(static_cast<std::size_t>(width) * height * BytesPerPixel()) {}
 
-Bitmap Bitmap::Decode(std::string_view file) {
-    const auto* data = reinterpret_cast<const stbi_uc*>(file.data());
-    const int size = Saturate<int>(file.size());
-    int width = 0, height = 0, channels = 0;
-    const bool known = file.starts_with("\x89PNG") || file.starts_with("\xFF\xD8");
-    if (!known || !stbi_info_from_memory(data, size, &width, &height, &channels))
+glm::ivec2 Bitmap::Measure(std::string_view file) {
+    int width = 0, height = 0;
+    const bool isPng = file.starts_with("\x89PNG"), isJpeg = file.starts_with("\xFF\xD8");
+    if (!(isPng || isJpeg) ||
+        !stbi_info_from_memory(DataOf(file), Saturate<int>(file.size()), &width, &height, nullptr))
         throw FormatError("Not a PNG or JPEG picture");
     if (std::max(width, height) > LargestSide)
         throw FormatError(fmt::format("A picture of {} x {} is too large", width, height));
+    if (file.rfind(isPng ? "IEND" : "\xFF\xD9") == file.npos)
+        throw FormatError("The picture is cut short");
+    return {width, height};
+}
 
+Bitmap Bitmap::Decode(std::string_view file) {
+    glm::ivec2 size = Measure(file);
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(data, size, &width, &height, &channels, 4), stbi_image_free);
+        stbi_load_from_memory(DataOf(file), Saturate<int>(file.size()), &size.x, &size.y, nullptr,
+                              4),
+        stbi_image_free);
     if (!pixels)
         throw FormatError("The picture is damaged");
-    Bitmap bitmap(width, height);
+    Bitmap bitmap(size.x, size.y);
     std::copy_n(pixels.get(), bitmap.bytes.size(), bitmap.bytes.begin());
     return bitmap;
 }

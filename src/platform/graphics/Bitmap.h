@@ -25,6 +25,9 @@ struct Bitmap {
 
     /// From a PNG or JPEG file. Throws FormatError, also for one with a side over LargestSide.
     static Bitmap Decode(std::string_view file);
+    /// The size of such a picture, without the cost of decoding it. Throws as Decode does, but
+    /// overlooks damage in the middle of the file.
+    static glm::ivec2 Measure(std::string_view file);
     std::string EncodePng() const;
 
     int BytesPerPixel() const { return format == PixelFormat::Rgba ? 4 : 1; }

@@ -44,15 +44,19 @@ void Graphics::DrawFrame() {
     Open();
     const glm::ivec2 size = glm::max(glm::ivec2(GetScreen().Size()), 1);
     device->BeginFrame(size, multisampling.value_or(!device->IsSoftware()));
+    if (std::exchange(hasDrawn, true) || !hasWindow)
+        DrawCameras();
+    DrawOverlay();
+    statistics = device->EndFrame();
+}
 
+void Graphics::DrawCameras() {
     // Textures come first, so that whatever shows one shows this frame's.
     std::vector<Camera*> ordered = cameras;
     std::ranges::stable_sort(
         ordered, {}, [](Camera* camera) { return std::pair(!camera->Output(), camera->Depth()); });
     for (Camera* camera : ordered)
         DrawCamera(*camera);
-    DrawOverlay();
-    statistics = device->EndFrame();
 }
 
 void Graphics::DrawCamera(Camera& camera) {

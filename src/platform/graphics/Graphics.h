@@ -29,6 +29,8 @@ public:
 
     /// The host's promise, before the first frame, that an OpenGL ES 3 context with a depth buffer
     /// is current and stays so until the engine has ended. Frames go to its default framebuffer.
+    /// The first shows only the overlay, so that a splash screen need not wait for the scene's
+    /// shaders to compile.
     void UseWindow() { hasWindow = true; }
     /// Starts OpenGL now instead of at the first frame. Throws Error when it cannot.
     void Open();
@@ -51,6 +53,7 @@ private:
     friend class Renderer;
 
     void DrawFrame();
+    void DrawCameras();
     void DrawCamera(Camera& camera);
     void DrawOverlay();
 
@@ -61,6 +64,7 @@ private:
 
     bool hasWindow = false, failedToOpen = false;
     std::optional<bool> multisampling;
+    bool hasDrawn = false;
     std::unique_ptr<GlDevice> device;
     TriangleList overlayTriangles;
     FrameStatistics statistics;

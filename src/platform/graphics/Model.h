@@ -59,7 +59,8 @@ public:
 
     struct Mesh {
         int node = 0;
-        std::vector<MeshVertex> vertices;
+        /// They move to the GPU when the mesh is first drawn.
+        mutable std::vector<MeshVertex> vertices;
         std::vector<std::uint32_t> indices;
         /// None for a rigid mesh, which moves with its node.
         std::vector<Joint> joints;

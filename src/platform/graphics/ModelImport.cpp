@@ -208,6 +208,7 @@ private:
         const auto normals = Attribute(primitive, "NORMAL", count, Axis::Up);
         const auto colors = Attribute(primitive, "COLOR_0", count, Vector4(1));
         const auto uvs = Attribute(primitive, "TEXCOORD_0", count, Vector2(0));
+        mesh.vertices.reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
             mesh.vertices.push_back(
                 {positions[i] * MirrorPoint, normals[i] * MirrorPoint, colors[i], uvs[i]});

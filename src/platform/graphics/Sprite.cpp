@@ -1,5 +1,6 @@
 #include "platform/graphics/Sprite.h"
 
+#include "platform/base/Log.h"
 #include "platform/base/reflection/Serialization.h"
 #include "platform/scene/Engine.h"
 
@@ -9,20 +10,21 @@ namespace {
 /// Packs pictures into shared pages, on shelves of similar height.
 class SpriteAtlas {
 public:
-    static constexpr int LargestSide = 500;
+    /// Larger pictures are few, and would leave much of a page unused.
+    static constexpr int LargestSide = 200;
 
     std::pair<std::shared_ptr<const Texture>, Rect> Add(const Bitmap& picture) {
-        const Bitmap padded = Pad(picture);
+        Bitmap padded = Pad(picture);
         Shelf& shelf = ShelfFor(padded.width, padded.height);
-        shelf.page->Update(shelf.used, shelf.top, padded);
-        const Vector2 corner(shelf.used + Margin, shelf.top + Margin);
+        const int left = std::exchange(shelf.used, shelf.used + padded.width);
+        shelf.page->Update(left, shelf.top, std::move(padded));
+        const Vector2 corner(left + Margin, shelf.top + Margin);
         const Vector2 size(picture.width, picture.height);
-        shelf.used += padded.width;
         return {shelf.page, {corner / shelf.page->Size(), (corner + size) / shelf.page->Size()}};
     }
 
 private:
-    static constexpr int PageSide = 1024;
+    static constexpr int PageSide = 512;
     /// One pixel of the smallest mipmap, so that neighbours never bleed into each other.
     static constexpr int Margin = 4;
 
@@ -56,7 +58,7 @@ private:
             if (const int top = last.top + last.height; top + height <= PageSide)
                 return shelves.emplace_back(Shelf{last.page, top, height});
         }
-        const auto page = std::make_shared<Texture>(Bitmap(PageSide, PageSide));
+        const auto page = std::make_shared<Texture>(glm::ivec2(PageSide));
         return shelves.emplace_back(Shelf{page, 0, height});
     }
 
@@ -64,30 +66,62 @@ private:
 };
 
 std::unique_ptr<Asset> Import(const AssetFile& file) {
-    Bitmap pixels = Bitmap::Decode(file.bytes);
     const Vector4 border =
         file.meta.Has("border") ? FromJson<Vector4>(file.meta["border"]) : Vector4(0);
-    if (glm::any(glm::lessThan(border, Vector4(0))) || border.x + border.z > pixels.width ||
-        border.y + border.w > pixels.height)
-        throw FormatError("The border does not fit the picture");
-    return std::make_unique<Sprite>(std::move(pixels), border);
+    return std::make_unique<Sprite>(file.bytes, border);
+}
+
+/// A clear pixel stands in for a picture that turns out to be damaged.
+Bitmap DecodeOrLog(std::string_view file, const std::string& name) {
+    try {
+        return Bitmap::Decode(file);
+    } catch (const FormatError& error) {
+        Log::Error("{}: {}", name, error.what());
+        return Bitmap(1, 1);
+    }
 }
 
 } // namespace
+
+/// The file until it is first drawn, and from then on the texture.
+struct Sprite::Picture {
+    std::string file;
+    std::shared_ptr<const Texture> texture;
+    Rect uv = WholeTexture;
+};
 
 void Sprite::Describe(TypeBuilder<Sprite>& type) {
     type.Base<Asset>().Attribute(Importer{{".png", ".jpg", ".jpeg"}, Import});
 }
 
-Sprite::Sprite(Bitmap pixels, Vector4 borderPixels)
-    : size(Vector2(pixels.width, pixels.height) / PixelsPerUnit),
+Sprite::Sprite(std::string file, Vector4 borderPixels)
+    : picture(std::make_unique<Picture>(std::move(file))),
+      size(Vector2(Bitmap::Measure(picture->file)) / PixelsPerUnit),
       border(borderPixels / PixelsPerUnit) {
-    if (pixels.bytes.empty() || pixels.format != PixelFormat::Rgba)
-        throw ArgumentError("A sprite needs colour pixels");
+    if (glm::any(glm::lessThan(border, Vector4(0))) || border.x + border.z > size.x ||
+        border.y + border.w > size.y)
+        throw FormatError("The border does not fit the picture");
+}
+
+Sprite::~Sprite() = default;
+
+const Texture& Sprite::GetTexture() const {
+    return *Decoded().texture;
+}
+
+const Rect& Sprite::Uv() const {
+    return Decoded().uv;
+}
+
+const Sprite::Picture& Sprite::Decoded() const {
+    if (picture->texture)
+        return *picture;
+    Bitmap pixels = DecodeOrLog(std::exchange(picture->file, {}), Path());
     if (std::max(pixels.width, pixels.height) > SpriteAtlas::LargestSide)
-        texture = std::make_shared<Texture>(std::move(pixels));
+        picture->texture = std::make_shared<Texture>(std::move(pixels));
     else
-        std::tie(texture, uv) = Service<SpriteAtlas>().Add(pixels);
+        std::tie(picture->texture, picture->uv) = Service<SpriteAtlas>().Add(pixels);
+    return *picture;
 }
 
 } // namespace Platform

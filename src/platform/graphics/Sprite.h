@@ -5,6 +5,7 @@
 namespace Platform {
 
 /// A picture for widgets and particles. Small ones share textures, so that they draw together.
+/// It is decoded when it is first drawn, so that closed windows cost neither time nor memory.
 /// A file's ".meta" may give `{"border": [left, top, right, bottom]}` in pixels.
 class Sprite final : public Asset {
 public:
@@ -13,11 +14,13 @@ public:
 
     static void Describe(TypeBuilder<Sprite>& type);
 
-    explicit Sprite(Bitmap pixels, Vector4 borderPixels = Vector4(0));
+    /// From a PNG or JPEG file. Throws FormatError.
+    explicit Sprite(std::string file, Vector4 borderPixels = Vector4(0));
+    ~Sprite() override;
 
-    const Texture& GetTexture() const { return *texture; }
+    const Texture& GetTexture() const;
     /// Where it lies in that texture.
-    const Rect& Uv() const { return uv; }
+    const Rect& Uv() const;
 
     /// In canvas units.
     Vector2 Size() const { return size; }
@@ -25,8 +28,11 @@ public:
     Vector4 Border() const { return border; }
 
 private:
-    std::shared_ptr<const Texture> texture;
-    Rect uv = WholeTexture;
+    struct Picture;
+
+    const Picture& Decoded() const;
+
+    std::unique_ptr<Picture> picture;
     Vector2 size;
     Vector4 border;
 };

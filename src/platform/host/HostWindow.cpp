@@ -58,6 +58,18 @@ void OpenInBrowser(const std::string& url) {
         Log::Warning("Cannot open a link: {}", SDL_GetError());
 }
 
+void KeepScreenAwake(bool awake) {
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+void SetMinimised(bool minimised) {
+    Engine::Current().SetPaused(PauseReason::Host, minimised);
+    Service<Audio>().SuspendSpeakers(minimised);
+}
+
 void PushKey(const SDL_KeyboardEvent& event) {
     const SDL_Keycode code = event.keysym.sym;
     if (code == SDLK_BACKSPACE)
@@ -139,8 +151,7 @@ void HostWindow::Run() {
         } else {
             engine.RunFrame(true);
             SDL_GL_SwapWindow(window.get());
-            engine.screen.sleepTimeout == Screen::NeverSleep ? SDL_DisableScreenSaver()
-                                                             : SDL_EnableScreenSaver();
+            KeepScreenAwake(engine.screen.sleepTimeout == Screen::NeverSleep);
             WaitForNextFrame();
         }
         for (SDL_Event event; SDL_PollEvent(&event);)
@@ -197,20 +208,19 @@ void HostWindow::Handle(const SDL_Event& event) {
 }
 
 void HostWindow::HandleWindowChange(int change) {
-    Engine& engine = Engine::Current();
     switch (change) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             return ReadSize();
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
-            return engine.SetPaused(PauseReason::Host, true);
+            return SetMinimised(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
-            return engine.SetPaused(PauseReason::Host, false);
+            return SetMinimised(false);
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            return engine.SetFocused(change == SDL_WINDOWEVENT_FOCUS_GAINED);
+            return Engine::Current().SetFocused(change == SDL_WINDOWEVENT_FOCUS_GAINED);
     }
 }
 

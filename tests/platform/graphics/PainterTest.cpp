@@ -49,6 +49,22 @@ TEST_F(PainterTest, SpritesShareADrawCallWithoutBleeding) {
     EXPECT_EQ(Service<Graphics>().Statistics().drawCalls, 1);
 }
 
+TEST_F(PainterTest, AShrunkenSpriteShowsTheAverageOfItsPixels) {
+    for (const int side : {64, 301}) { // In a shared texture, and in one of its own.
+        Bitmap stripes = Filled(side, {255, 0, 0, 255});
+        for (int y = 0; y < side; y += 4) {
+            for (int x = 0; x < side; ++x)
+                std::ranges::copy(std::array<std::uint8_t, 4>{0, 255, 0, 0}, stripes.Address(x, y));
+        }
+        Sprite sprite(stripes.EncodePng());
+        Service<Graphics>().overlay.Add(&sprite, [&](Painter& painter) {
+            painter.DrawRect({{0, 0}, {8, 8}}, White, &sprite.GetTexture(), sprite.Uv());
+        });
+        Draw();
+        EXPECT_TRUE(Shows(4, 4, {0.75f, 0, 0})) << side;
+    }
+}
+
 TEST_F(PainterTest, ShowsUpdatesToAGlyphTexture) {
     Texture glyphs(Bitmap(3, 3, PixelFormat::Alpha));
     Service<Graphics>().overlay.Add(&glyphs, [&](Painter& painter) {
@@ -92,6 +108,20 @@ TEST_F(PainterTest, ABrokenPictureIsLoggedOnceByName) {
     EXPECT_FALSE(GetResources().Load<Sprite>("Cut"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cut.png")));
     EXPECT_THROW(Texture::FromBytes(Bitmap(Bitmap::LargestSide + 1, 1).EncodePng()), FormatError);
+}
+
+TEST_F(PainterTest, DamageWithinASpriteIsLoggedOnceWhenItIsDrawn) {
+    std::string file = Filled(30, {255, 0, 0, 255}).EncodePng();
+    file[file.find("IDAT") + 4] = 0;
+    WriteAsset("Torn.png", file);
+    const auto torn = GetResources().Load<Sprite>("Torn");
+    Service<Graphics>().overlay.Add([=](Painter& painter) {
+        painter.DrawRect({{0, 0}, {9, 9}}, White, &torn->GetTexture(), torn->Uv());
+    });
+    Draw();
+    Draw();
+    EXPECT_TRUE(Shows(4, 4, Black));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Torn")));
 }
 
 } // namespace

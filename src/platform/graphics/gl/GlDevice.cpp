@@ -76,6 +76,21 @@ GlDevice::GlDevice(bool hasWindow)
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    BuildPrograms();
+}
+
+// All at once, so that none holds up a frame and the compiler's megabytes can be given back.
+void GlDevice::BuildPrograms() {
+    for (int features = 0; features <= (Mesh | Skinned | Textured | Blended); ++features) {
+        const std::string defines = fmt::format(
+            "#define SKINNED {}\n#define TEXTURED {}\n#define BLENDED {}\n#define MAX_JOINTS {}\n",
+            features & Skinned, features & Textured, features & Blended, Model::MaxJoints);
+        if (features & Mesh)
+            programs.try_emplace(features, defines, Gl::MeshVertexShader, Gl::MeshFragmentShader);
+        else if (!(features & (Skinned | Blended)))
+            programs.try_emplace(features, defines, Gl::FlatVertexShader, Gl::FlatFragmentShader);
+    }
+    glReleaseShaderCompiler();
 }
 
 void GlDevice::BeginFrame(glm::ivec2 size, bool multisampled) {
@@ -256,15 +271,6 @@ const Gl::Program& GlDevice::UseProgram(int features, const Texture* texture) {
         features |= Textured;
         textures.Of(*texture, *texture).Bind(*texture);
     }
-    if (!programs.contains(features)) {
-        const std::string defines = fmt::format(
-            "#define SKINNED {}\n#define TEXTURED {}\n#define BLENDED {}\n#define MAX_JOINTS {}\n",
-            features & Skinned, features & Textured, features & Blended, Model::MaxJoints);
-        if (features & Mesh)
-            programs.try_emplace(features, defines, Gl::MeshVertexShader, Gl::MeshFragmentShader);
-        else
-            programs.try_emplace(features, defines, Gl::FlatVertexShader, Gl::FlatFragmentShader);
-    }
     const Gl::Program& program = programs.at(features);
     program.Use();
     return program;
@@ -276,16 +282,3 @@ void GlDevice::Count(int vertices) {
 }
 
 } // namespace Platform
-
-#ifdef __SANITIZE_ADDRESS__
-/// Mesa's software renderer does not free all the code that it generates, nor the window library
-/// its connection to the desktop.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:swrast_dri.so\nleak:libLLVM\nleak:libdbus\n";
-}
-
-/// Keeps the graphics driver loaded, so that what its globals hold is not taken for a leak.
-extern "C" int dlclose(void*) {
-    return 0;
-}
-#endif

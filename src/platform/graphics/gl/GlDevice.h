@@ -41,6 +41,7 @@ private:
     /// Where it is drawn.
     GLuint Canvas() const { return smooth ? GLuint{*smooth} : Screen(); }
 
+    void BuildPrograms();
     void BeginView(Camera& camera, bool showsSky);
     void SetScissor(const Rect& pixels);
     void DrawMesh(const Pass& pass, const SceneView::MeshDraw& draw, bool blended);

@@ -6,13 +6,15 @@ namespace {
 /// Down to a quarter of the size, which the margins between sprites allow for.
 constexpr int SmallestMipmap = 2;
 
-void AttachShader(GLuint program, GLenum stage, const std::string& defines, const char* source) {
+/// It lasts until it is detached.
+GLuint AttachShader(GLuint program, GLenum stage, const std::string& defines, const char* source) {
     const GLuint shader = glCreateShader(stage);
     const char* parts[] = {"#version 300 es\nprecision highp float;\n", defines.c_str(), source};
     glShaderSource(shader, std::size(parts), parts, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
+    return shader;
 }
 
 /// The numbers are the shaders' attribute locations.
@@ -29,27 +31,62 @@ void FillBuffer(GLenum target, GLuint buffer, std::span<const T> items, GLenum u
     glBufferData(target, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), usage);
 }
 
-Bitmap Premultiplied(const Bitmap& source, glm::ivec2 corner, glm::ivec2 size) {
-    Bitmap result(size.x, size.y);
-    for (int y = 0; y < size.y; ++y) {
-        const std::uint8_t* from = source.Address(corner.x, corner.y + y);
-        std::uint8_t* to = result.Address(0, y);
-        for (int x = 0; x < size.x; ++x, from += 4, to += 4) {
-            for (int channel = 0; channel < 3; ++channel)
-                to[channel] = static_cast<std::uint8_t>((from[channel] * from[3] + 127) / 255);
-            to[3] = from[3];
+void MultiplyByAlpha(Bitmap& picture) {
+    for (std::size_t at = 0; at < picture.bytes.size(); at += 4) {
+        std::uint8_t* pixel = &picture.bytes[at];
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+    }
+}
+
+/// The next mipmap. OpenGL would redo a whole page for each sprite, and compile a shader to do it.
+Bitmap Halved(const Bitmap& source) {
+    Bitmap half(std::max(source.width / 2, 1), std::max(source.height / 2, 1));
+    const int right = source.width > 1 ? 4 : 0, below = source.height > 1 ? source.width * 4 : 0;
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const std::uint8_t* from = source.Address(2 * x, 2 * y);
+            std::uint8_t* to = half.Address(x, y);
+            for (int channel = 0; channel < 4; ++channel, ++from)
+                to[channel] = (from[0] + from[right] + from[below] + from[below + right] + 2) / 4;
         }
     }
-    return result;
+    return half;
+}
+
+int CountLevels(const Texture& texture) {
+    const bool mipmapped = texture.Format() == PixelFormat::Rgba && !texture.IsRenderTarget() &&
+                           std::max(texture.Width(), texture.Height()) >> SmallestMipmap > 0;
+    return mipmapped ? SmallestMipmap + 1 : 1;
+}
+
+/// To the bound texture.
+void Upload(const Texture& texture, Texture::Patch patch) {
+    Bitmap& pixels = patch.pixels;
+    const bool coverage = pixels.format == PixelFormat::Alpha;
+    if (!coverage)
+        MultiplyByAlpha(pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int level = 0; level < CountLevels(texture); ++level) {
+        if (level > 0)
+            pixels = Halved(pixels);
+        const glm::ivec2 room = glm::max(glm::ivec2(texture.Size()) >> level, 1);
+        const glm::ivec2 corner =
+            glm::min(patch.corner >> level, room - glm::ivec2(pixels.width, pixels.height));
+        glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, pixels.width, pixels.height,
+                        coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    }
 }
 
 } // namespace
 
 Program::Program(const std::string& defines, const char* vertexSource, const char* fragmentSource)
     : name(glCreateProgram()) {
-    AttachShader(name, GL_VERTEX_SHADER, defines, vertexSource);
-    AttachShader(name, GL_FRAGMENT_SHADER, defines, fragmentSource);
+    const GLuint shaders[] = {AttachShader(name, GL_VERTEX_SHADER, defines, vertexSource),
+                              AttachShader(name, GL_FRAGMENT_SHADER, defines, fragmentSource)};
     glLinkProgram(name);
+    for (const GLuint shader : shaders)
+        glDetachShader(name, shader);
     GLint linked = 0;
     glGetProgramiv(name, GL_LINK_STATUS, &linked);
     if (!linked) {
@@ -77,7 +114,7 @@ void Program::Set(const char* uniform, std::span<const Matrix4> values) const {
                        GL_FALSE, &values[0][0].x);
 }
 
-Framebuffer::Framebuffer(glm::ivec2 size, int samples, GLuint texture) : size(size) {
+Framebuffer::Framebuffer(glm::ivec2 size, int samples, GLuint texture) {
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
@@ -95,14 +132,13 @@ Framebuffer::Framebuffer(glm::ivec2 size, int samples, GLuint texture) : size(si
 }
 
 TextureCopy::TextureCopy(const Texture& source) {
-    const bool coverage = source.Pixels().format == PixelFormat::Alpha;
-    const bool mipmapped = !coverage && !source.IsRenderTarget() &&
-                           std::max(source.Width(), source.Height()) >> SmallestMipmap > 0;
+    const bool coverage = source.Format() == PixelFormat::Alpha;
+    const int levels = CountLevels(source);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexStorage2D(GL_TEXTURE_2D, mipmapped ? SmallestMipmap + 1 : 1, coverage ? GL_R8 : GL_RGBA8,
-                   source.Width(), source.Height());
+    glTexStorage2D(GL_TEXTURE_2D, levels, coverage ? GL_R8 : GL_RGBA8, source.Width(),
+                   source.Height());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+                    levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
     if (coverage) {
@@ -110,37 +146,21 @@ TextureCopy::TextureCopy(const Texture& source) {
              {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
-
-    source.TakeChanges();
     if (source.IsRenderTarget())
         target.emplace(glm::ivec2(source.Size()), 0, name);
-    else
-        Upload(source.Pixels(), {{0, 0}, source.Size()});
 }
 
 void TextureCopy::Bind(const Texture& source) {
     glBindTexture(GL_TEXTURE_2D, name);
-    if (const std::optional<Rect> changed = source.TakeChanges())
-        Upload(source.Pixels(), *changed);
-}
-
-void TextureCopy::Upload(const Bitmap& pixels, const Rect& area) {
-    const glm::ivec2 corner(area.min), size(area.Size());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (pixels.format == PixelFormat::Alpha) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, corner.y, pixels.width, size.y, GL_RED,
-                        GL_UNSIGNED_BYTE, pixels.Address(0, corner.y));
-        return;
-    }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    Premultiplied(pixels, corner, size).bytes.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    for (Texture::Patch& patch : source.TakePatches())
+        Upload(source, std::move(patch));
 }
 
 MeshCopy::MeshCopy(const Model::Mesh& source) {
     using Corner = Model::MeshVertex;
     Bind();
-    FillBuffer(GL_ARRAY_BUFFER, vertices, std::span(source.vertices), GL_STATIC_DRAW);
+    const std::vector<Corner> corners = std::exchange(source.vertices, {});
+    FillBuffer(GL_ARRAY_BUFFER, vertices, std::span(corners), GL_STATIC_DRAW);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices, std::span(source.indices), GL_STATIC_DRAW);
     SetAttribute(0, 3, GL_FLOAT, false, sizeof(Corner), offsetof(Corner, position));
     SetAttribute(1, 2, GL_FLOAT, false, sizeof(Corner), offsetof(Corner, uv));

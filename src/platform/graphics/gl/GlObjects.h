@@ -57,8 +57,6 @@ public:
 
     operator GLuint() const { return name; }
 
-    const glm::ivec2 size;
-
 private:
     Name<glGenFramebuffers, glDeleteFramebuffers> name;
     Renderbuffer color, depth;
@@ -75,13 +73,11 @@ public:
     const Framebuffer& Target() const { return *target; }
 
 private:
-    void Upload(const Bitmap& pixels, const Rect& area);
-
     Name<glGenTextures, glDeleteTextures> name;
     std::optional<Framebuffer> target;
 };
 
-/// The GPU's copy of a mesh.
+/// The GPU's copy of a mesh, which takes over its vertices.
 class MeshCopy {
 public:
     explicit MeshCopy(const Model::Mesh& source);
