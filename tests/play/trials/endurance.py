@@ -10,8 +10,8 @@ from trials import expect
 
 # With every hat already won, so that no late prize has to be loaded.
 SAVE = {**MID_GAME, CHESTS: len(BALANCE)}
-# How far a figure may still rise once the game has warmed up.
-ALLOWANCES = {"objects": 0, "routines": 0, "memory_kib": 1024}
+# How far a figure may still rise once the game has warmed up. Memory comes in steps of about a MiB.
+ALLOWANCES = {"objects": 0, "routines": 0, "memory_kib": 2048}
 
 
 def measure(driver):
