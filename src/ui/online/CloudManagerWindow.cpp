@@ -1,5 +1,6 @@
 #include "ui/online/CloudManagerWindow.h"
 
+#include "platform/scene/SetAllActive.h"
 #include "platform/widgets/controls/Button.h"
 #include "ui/dialogs/EnterTextWindow.h"
 #include "ui/dialogs/PopUpWindow.h"
@@ -48,8 +49,7 @@ void CloudManagerWindow::OnStartShowing(const Args&) {
 
 void CloudManagerWindow::SetLoading(bool loading) {
     loadingPanel->SetActive(loading);
-    for (const Ref<SceneObject>& container : buttonsContainers)
-        container->SetActive(!loading);
+    SetAllActive(buttonsContainers, !loading);
 }
 
 void CloudManagerWindow::FillProfileInfo() {

@@ -2,6 +2,7 @@
 
 #include "kernel/App.h"
 #include "kernel/services/ITimer.h"
+#include "platform/scene/SetAllActive.h"
 
 namespace CorvexFramework::Utils::UI {
 
@@ -36,10 +37,8 @@ void ConnectionPanel::SetConnecting(bool isConnecting) {
 }
 
 void ConnectionPanel::SetConnected(bool connected) {
-    for (const Ref<SceneObject>& object : disconnectedState)
-        object->SetActive(!connected);
-    for (const Ref<SceneObject>& object : connectedState)
-        object->SetActive(connected);
+    SetAllActive(disconnectedState, !connected);
+    SetAllActive(connectedState, connected);
 }
 
 void ConnectionPanel::OnReconnectClick() {
