@@ -117,10 +117,6 @@ void Animator::SetTrigger(const AnimatorId& parameter) {
     SetBool(parameter, true);
 }
 
-void Animator::ResetTrigger(const AnimatorId& parameter) {
-    SetBool(parameter, false);
-}
-
 bool Animator::GetBool(const AnimatorId& parameter) {
     return GetMachine().Get(parameter) != 0;
 }

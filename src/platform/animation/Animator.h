@@ -24,7 +24,6 @@ public:
     void SetInteger(const AnimatorId& parameter, int value);
     /// Stays set until a transition uses it up.
     void SetTrigger(const AnimatorId& parameter);
-    void ResetTrigger(const AnimatorId& parameter);
     bool GetBool(const AnimatorId& parameter);
     float GetFloat(const AnimatorId& parameter);
     int GetInteger(const AnimatorId& parameter);

@@ -46,11 +46,6 @@ float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
-float MoveTowards(float current, float target, float maxStep) {
-    const float gap = target - current;
-    return std::abs(gap) <= maxStep ? target : current + std::copysign(maxStep, gap);
-}
-
 Vector3 Normalized(Vector3 vector) {
     const float length = glm::length(vector);
     return length > 1e-5f ? vector / length : Vector3(0);

@@ -68,7 +68,6 @@ Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t);
 
 /// Where `value` lies between the two ends, held between 0 and 1; 0 when the ends are equal.
 float InverseLerp(float from, float to, float value);
-float MoveTowards(float current, float target, float maxStep);
 
 /// Zero for a vector too short to have a direction.
 Vector3 Normalized(Vector3 vector);

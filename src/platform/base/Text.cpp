@@ -16,10 +16,6 @@ char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 template <class Number, class... Base>
 std::optional<Number> ParseWhole(std::string_view text, Base... base) {
     Number number{};
@@ -66,12 +62,6 @@ char32_t TakeCharacter(std::string_view& text) {
 std::string ToLower(std::string_view text) {
     std::string result(text);
     std::ranges::transform(result, result.begin(), Lower);
-    return result;
-}
-
-std::string ToUpper(std::string_view text) {
-    std::string result(text);
-    std::ranges::transform(result, result.begin(), Upper);
     return result;
 }
 
@@ -135,10 +125,6 @@ std::optional<int> ParseInt(std::string_view text) {
     return Parse<int>(text);
 }
 
-std::optional<std::int64_t> ParseInt64(std::string_view text) {
-    return Parse<std::int64_t>(text);
-}
-
 std::optional<float> ParseFloat(std::string_view text) {
     return Parse<float>(text);
 }
@@ -150,7 +136,7 @@ std::optional<double> ParseDouble(std::string_view text) {
 std::string UrlEncode(std::string_view text) {
     std::string result;
     for (const char c : text) {
-        const bool isLetter = Lower(c) != Upper(c);
+        const bool isLetter = Lower(c) >= 'a' && Lower(c) <= 'z';
         if (isLetter || Contains("0123456789-_.~", {&c, 1}))
             result += c;
         else

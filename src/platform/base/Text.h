@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -12,7 +11,6 @@
 namespace Platform::Text {
 
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool Contains(std::string_view text, std::string_view part);
 
@@ -31,7 +29,6 @@ std::string Format(std::string_view pattern, std::initializer_list<std::string> 
 
 /// These take a sign and surrounding white space; other text, or a number out of range, gives none.
 std::optional<int> ParseInt(std::string_view text);
-std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 

@@ -124,12 +124,7 @@ void Device::OpenUrl(const std::string& url) const {
                      url);
 }
 
-std::string Device::Clipboard() const {
-    return clipboardReader ? clipboardReader() : clipboard;
-}
-
-void Device::SetClipboard(const std::string& text) {
-    clipboard = text;
+void Device::SetClipboard(const std::string& text) const {
     clipboardWriter(text);
 }
 

@@ -30,10 +30,9 @@ public:
     /// False for a device that refuses to give an advertising identifier.
     bool hasAdvertisingIdentifier = true;
 
-    // The host installs these. Without them nothing opens, and the clipboard is the program's own.
+    // The host installs these. Without them nothing opens and nothing is copied.
     Callback<const std::string&> urlOpener;
     Callback<const std::string&> clipboardWriter;
-    std::function<std::string()> clipboardReader;
 
     /// Stands in for the vibrator: each pattern that is played, with its repeat index.
     Event<const std::vector<std::int64_t>&, int> OnVibrated;
@@ -51,8 +50,7 @@ public:
     /// Takes web, mail and store links and "{assets}/<path>.html"; others could start a program.
     void OpenUrl(const std::string& url) const;
 
-    std::string Clipboard() const;
-    void SetClipboard(const std::string& text);
+    void SetClipboard(const std::string& text) const;
 
     void Vibrate(std::int64_t milliseconds) const;
     /// `pattern` is milliseconds off and on by turns; it repeats from index `repeat`, unless -1.
@@ -61,7 +59,7 @@ public:
 private:
     void AnswerRequests();
 
-    std::string identifier, advertisingIdentifier, clipboard;
+    std::string identifier, advertisingIdentifier;
     std::vector<Callback<const AdvertisingInfo&>> advertisingRequests;
 };
 

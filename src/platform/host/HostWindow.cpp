@@ -126,7 +126,6 @@ void HostWindow::Connect() {
 
     Device& device = Service<Device>();
     device.urlOpener = OpenInBrowser;
-    device.clipboardReader = ReadClipboard;
     device.clipboardWriter = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
 }
 

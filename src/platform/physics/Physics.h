@@ -15,7 +15,6 @@ public:
 
     Physics();
 
-    bool IsSimulating() const { return simulating; }
     /// While it is off, bodies stand still but keep their velocities, forces are dropped and no
     /// contact is reported. The step hooks go on.
     void SetSimulating(bool on) { simulating = on; }

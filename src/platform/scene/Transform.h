@@ -30,7 +30,6 @@ public:
     Vector3 Forward() const { return Rotation() * Axis::Forward; }
     Vector3 Up() const { return Rotation() * Axis::Up; }
     Vector3 Right() const { return Rotation() * Axis::Right; }
-    void LookAt(Vector3 point) { SetRotation(LookRotation(point - Position())); }
 
     Vector3 ToWorld(Vector3 localPoint) const;
     Vector3 ToLocal(Vector3 worldPoint) const;

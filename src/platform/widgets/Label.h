@@ -24,7 +24,6 @@ public:
 
     void SetMarkup(bool on) { markup = on; }
     float FontSize() const { return fontSize; }
-    void SetFontSize(float size) { fontSize = size; }
 
     /// The identifier of the link at a point in pixels from the top left of the screen.
     std::optional<std::string> LinkAt(Vector2 pixel) const;
