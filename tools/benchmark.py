@@ -19,15 +19,15 @@ from dataclasses import dataclass
 from pathlib import Path
 
 from playing import BIN, BIN_WAS_GIVEN, ROOT, Desktop, Driver, Player, wait_until
+from saves import BOOST_ROW, JUMP_ROW, RUNS, SESSIONS
 
 TARGETS = ("vaultrix", "vaultrix-drive", "bare-window", "frame-probe")
 WIDTH, HEIGHT = 540, 960
 STARTS = ("first", "later")
 
-JUMP_LEVEL, BOOST_LEVEL, KNOWN_PLAYER, RUNS = "3", "4", "8", "10"
 # His next run crosses several chunks, and brings the rating prompt.
-REGULAR = {KNOWN_PLAYER: 1, RUNS: 9, JUMP_LEVEL: 8, BOOST_LEVEL: 8}
-CHAMPION = {KNOWN_PLAYER: 1, RUNS: 1, JUMP_LEVEL: 199, BOOST_LEVEL: 199}
+REGULAR = {SESSIONS: 1, RUNS: 9, JUMP_ROW: 8, BOOST_ROW: 8}
+CHAMPION = {SESSIONS: 1, RUNS: 1, JUMP_ROW: 199, BOOST_ROW: 199}
 
 FLIGHT, CHUNK_CHANGE, SHIFT = "in flight", "a chunk changes", "the origin shifts"
 

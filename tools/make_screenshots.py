@@ -12,9 +12,9 @@ from pathlib import Path
 from PIL import Image, ImageDraw
 
 from playing import ROOT, Driver, Player
+from saves import BEST, BOOST_ROW, CHESTS, GOLD, JUMP_ROW, RUNS, SESSIONS
 
 IMAGES = ROOT / "docs/images"
-GOLD, BEST, JUMP_ROW, BOOST_ROW, SESSIONS, RUNS, CHESTS = "1", "2", "3", "4", "8", "10", "Chest"
 
 SCREEN_SIZE = (405, 720)
 SCREEN_GAP = 18

@@ -11,6 +11,7 @@ from dataclasses import dataclass
 
 from make_balance import read_rows
 from playing import IDLE_STATES, Driver, Player
+from saves import BOOST_ROW, INCOME_ROW, JUMP_ROW
 
 CHESTS_KEY = "Chest"
 MILESTONES = (500, 1000, 2500, 5000, 10_000)
@@ -29,9 +30,9 @@ class Upgrade:
     interest: float  # the level that he wants of it, as a share of the others'
 
 
-UPGRADES = (Upgrade("UpgradeJump", "3", "JumpCost", 1),
-            Upgrade("UpgradeBoost", "4", "BoostCost", 1),
-            Upgrade("UpgradeGold", "5", "Gold", 0.5))
+UPGRADES = (Upgrade("UpgradeJump", JUMP_ROW, "JumpCost", 1),
+            Upgrade("UpgradeBoost", BOOST_ROW, "BoostCost", 1),
+            Upgrade("UpgradeGold", INCOME_ROW, "Gold", 0.5))
 
 
 @dataclass(frozen=True)

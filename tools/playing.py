@@ -1,4 +1,7 @@
-"""Lends the play tests' display, driver and scripted player to the tools that play the game."""
+"""Lends the play tests' display, driver and scripted player to the tools that play the game.
+
+Once it is imported, so can their other modules be.
+"""
 
 import os
 import sys

@@ -5,8 +5,8 @@ import json
 from backend import query
 from driver import ROOT, PlayTest
 from player import Player
+from saves import CHESTS, INCOME_ROW, RUNS, SESSIONS
 
-INCOME_ROW, SESSIONS, RUNS, CHESTS = "5", "8", "10", "Chest"
 VIP_MULTIPLIER = 2
 MULTIPLIERS = {"DOUBLE": 2, "TRIPLE": 3}
 MINUTES_AWAY = 32  # A whole number of the 128 s steps in which the minute stamp moves.

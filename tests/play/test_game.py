@@ -1,15 +1,11 @@
 """The game from the first tap to the next upgrade."""
 
-import csv
 from itertools import pairwise
 
-from driver import ROOT, PlayTest
+from driver import PlayTest
 from player import Player
+from saves import BALANCE, BEST, BOOST_ROW, HAT, JUMP_ROW, RUNS, SOUND
 
-with (ROOT / "tools/balance/Balance.tsv").open(encoding="utf-8") as sheet:
-    BALANCE = list(csv.DictReader(sheet, delimiter="\t"))
-
-BEST, JUMP_LEVEL, BOOST_LEVEL, HAT, RUNS, SOUND = "2", "3", "4", "7", "10", "15"
 START_GOLD = 150
 
 
@@ -40,12 +36,12 @@ class GameTest(PlayTest):
 
         player = self.player()
         self.assertEqual((player.state, player.game["gold"]), ("Idle", gold))
-        self.assertEqual(player.driver("pref", JUMP_LEVEL), 1)
+        self.assertEqual(player.driver("pref", JUMP_ROW), 1)
         self.assertAlmostEqual(player.driver("pref", BEST), distance, places=2)
         self.assertIn(f"{distance:.1f} m", player.driver("texts"))
 
     def test_every_state_is_reached_with_one_ram_a_run(self):
-        player = self.player({JUMP_LEVEL: 10, BOOST_LEVEL: 10})
+        player = self.player({JUMP_ROW: 10, BOOST_ROW: 10})
         distance = player.run()
         self.assertEqual(player.claim(), 2 * round(distance) + 2 * int(BALANCE[0]["ChestGold"]))
         self.assertEqual(player.driver("pref", HAT), BALANCE[0]["Hat"])
@@ -73,7 +69,7 @@ class GameTest(PlayTest):
     def test_the_top_level_crosses_shifts_of_the_origin_smoothly(self):
         frames = []
         top = len(BALANCE) - 1
-        player = self.player({RUNS: 1, JUMP_LEVEL: top, BOOST_LEVEL: top}, frames.append)
+        player = self.player({RUNS: 1, JUMP_ROW: top, BOOST_ROW: top}, frames.append)
         objects = player.driver("stats")["objects"]
         self.assertGreater(player.run(), 10_000)
 

@@ -5,9 +5,8 @@ import unittest
 
 from driver import START_TIME, PlayTest
 from player import Player
+from saves import BEST, BOOST_ROW, GOLD, INCOME_ROW, MUSIC, RUNS, SOUND, STARS
 
-GOLD, BEST, BOOST_ROW, RUNS, STARS, SOUND, MUSIC = "1", "2", "4", "10", "11", "15", "16"
-INCOME_ROW = "5"
 MAIN_CONTROLS = {"UpgradeJump", "UpgradeBoost", "UpgradeGold", "Hat", "Settings", "Progress"}
 STAR_CONTROLS = {f"Star{stars}" for stars in range(1, 6)}
 OPENING_FRAMES = 40

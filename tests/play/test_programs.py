@@ -59,7 +59,7 @@ class ProgramsTest(PlayTest):
     def test_a_click_reaches_a_button_in_the_real_window(self):
         desktop = self.enterContext(Desktop(self.folder))
         assets = self.overlay({"Scenes/Main.json": BUTTON_SCENE})
-        game = desktop.start(BIN / "vaultrix", "--data-dir", self.folder / "data", "--assets", assets)
+        game = desktop.start(BIN / "vaultrix", "--data-dir", self.folder, "--assets", assets)
         x, y = desktop.width // 2, desktop.height // 2
 
         wait_until(lambda: desktop.pixel(x - 80, y) != (0, 0, 0), "the button")

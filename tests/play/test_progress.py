@@ -5,8 +5,8 @@ import shutil
 from backend import Backend
 from driver import PlayTest
 from player import Player
+from saves import GOLD, RUNS
 
-GOLD, RUNS = "1", "10"
 SYNC_PERIOD = 60
 WINDOW_FRAMES = 20  # A window's animation, and a round trip to the server.
 CREDITS, BARS = "credits", "bars"

@@ -5,12 +5,10 @@ from urllib.request import ProxyHandler, build_opener
 from backend import Backend, query
 from driver import ROOT, START_TIME, PlayTest
 from player import Player
+from saves import (ADS_WATCHED, BEST, CHESTS, CLAIMED, GOLD, JUMP_ROW, NICKNAME, PROMOTED_AT,
+                   QUESTS_END, QUEST_RUNS, RAZEZOZ, RUNS, SESSIONS, STARS, write_save)
 
 SHOWCASE = ROOT / "examples/showcase"
-GOLD, BEST, JUMP_ROW, SESSIONS, RUNS, RATING, CHESTS = "1", "2", "3", "8", "10", "11", "Chest"
-NICKNAME, WATCHED, REWARD_TIME = "17", "18", "19"
-RAZEZOZ, CLAIMED, PERIOD_END, PERIOD_RUNS = "20", "21", "22", "23"
-PREF_TYPES = {int: "int", float: "float", str: "string"}
 AWKWARD_MEMBER = "a&game=9 #ü"
 NEEDED_ADS, COOLDOWN, DAY = 3, 8 * 3600, 24 * 3600
 AD_FRAMES = 3 * 60 + 5
@@ -21,8 +19,7 @@ class PromoTest(PlayTest):
     def start(self, saved=None, assets=(), **options):
         """Starts the showcase for a returning player whom no chest or prompt interrupts."""
         self.driver = self.launch(assets=[SHOWCASE, *assets], **options)
-        for key, value in {SESSIONS: 1, RUNS: 1, RATING: 5, CHESTS: 10, **(saved or {})}.items():
-            self.driver("pref", key, PREF_TYPES[type(value)], value)
+        write_save(self.driver, {SESSIONS: 1, RUNS: 1, STARS: 5, CHESTS: 10, **(saved or {})})
         self.player = Player(self.driver).start()
         if self.driver.control("Claim"):  # The gold earned since the last start.
             self.click("Claim")
@@ -74,7 +71,7 @@ class PromoTest(PlayTest):
         self.assertIn(reason, self.driver("texts"))
         self.assertTrue(self.driver.control("Register")["enabled"])
         self.assertEqual(self.registrations(data), [])
-        self.assertEqual((self.pref(WATCHED), self.pref(REWARD_TIME)), (2, None))
+        self.assertEqual((self.pref(ADS_WATCHED), self.pref(PROMOTED_AT)), (2, None))
 
     def test_advertisements_lead_to_a_registration_and_then_a_cooldown(self):
         self.start({BEST: 600.0})
@@ -88,7 +85,7 @@ class PromoTest(PlayTest):
         self.register("TestPlayer")
         self.assertTrue(self.shows("Your nickname is registered!"))
         self.assertEqual(self.registrations(), [("TestPlayer", 2)])
-        self.assertEqual(self.pref(WATCHED), 0)
+        self.assertEqual(self.pref(ADS_WATCHED), 0)
 
         self.restart(COOLDOWN - 3600)
         self.watch_ads(NEEDED_ADS)
@@ -108,7 +105,7 @@ class PromoTest(PlayTest):
             self.assertIn(b"TestPlayer", page.read())
 
     def test_a_stranger_is_refused_and_an_awkward_nickname_arrives_intact(self):
-        self.start({WATCHED: 2})
+        self.start({ADS_WATCHED: 2})
         self.click("Showcase", "ShowNickname", "Register")
         self.assert_refused("Enter your nickname first")
         self.register("TestPlayer&x=")
@@ -125,7 +122,7 @@ class PromoTest(PlayTest):
     def test_a_wrong_token_leaves_the_form_usable(self):
         other_key = self.overlay({"Server/Settings.json": {
             "titleId": "DEV00", "promo": {"key": "another", "groupMembers": ["TestPlayer"]}}})
-        self.start({WATCHED: 2}, assets=[other_key])
+        self.start({ADS_WATCHED: 2}, assets=[other_key])
         self.click("Showcase", "ShowNickname")
         self.register("TestPlayer")
         self.assert_refused("Not registered. Try again later")
@@ -138,7 +135,7 @@ class PromoTest(PlayTest):
                 "_configUrl": "{backend}/rbx2/get_tundle_params.php",
                 "_isInGroupUrl": "{backend}/rbx2/isingroup.php?login=",
                 "_addLoginUrl": "{backend}/content/reply?login="}})
-        self.start({WATCHED: 2}, assets=[shouting])
+        self.start({ADS_WATCHED: 2}, assets=[shouting])
         self.click("Showcase", "ShowNickname")
         self.register("TestPlayer")
         self.assert_refused("Not registered. Try again later")
@@ -149,7 +146,7 @@ class PromoTest(PlayTest):
 
     def test_a_failing_server_leaves_the_form_usable(self):
         backend = self.enterContext(Backend(self.folder / "server"))
-        self.start({WATCHED: 2}, backend=backend.url)
+        self.start({ADS_WATCHED: 2}, backend=backend.url)
         self.click("Showcase", "ShowNickname")
         backend.mode = "rubbish"
         self.register("TestPlayer")
@@ -171,7 +168,7 @@ class PromoTest(PlayTest):
 
     def test_a_dead_server_leaves_the_form_usable(self):
         with Backend(self.folder / "server") as backend:
-            self.start({WATCHED: 2}, backend=backend.url)
+            self.start({ADS_WATCHED: 2}, backend=backend.url)
         self.click("Showcase", "ShowNickname")
         self.register("TestPlayer")
         self.assert_refused("The server does not answer", "server")
@@ -181,7 +178,7 @@ class PromoTest(PlayTest):
 
     def test_a_quest_pays_once_across_a_restart_and_renews_with_the_period(self):
         self.start({CLAIMED: ";Fly250"})
-        end = self.pref(PERIOD_END)
+        end = self.pref(QUESTS_END)
         self.assertAlmostEqual(end, START_TIME + DAY, delta=60)
         self.player.play()
         self.open_quests()
@@ -195,7 +192,7 @@ class PromoTest(PlayTest):
 
         self.driver("sleep", DAY)
         self.driver("step", 2 * 60)
-        self.assertEqual(self.pref(PERIOD_END), end + DAY)
+        self.assertEqual(self.pref(QUESTS_END), end + DAY)
         self.assertTrue(self.shows("0/1") and self.shows("0/5"))
         self.click("Close")
         self.player.play()
@@ -204,11 +201,11 @@ class PromoTest(PlayTest):
         self.assertEqual(self.pref(CLAIMED), f";Fly250;WarmUp@{end + DAY}")
 
         self.restart(3 * DAY + 3600)
-        self.assertEqual((self.pref(PERIOD_END), self.pref(PERIOD_RUNS)), (end + 3 * DAY, 0))
+        self.assertEqual((self.pref(QUESTS_END), self.pref(QUEST_RUNS)), (end + 3 * DAY, 0))
         self.assertEqual(self.pref(CLAIMED), ";Fly250")
 
     def test_a_run_after_an_unseen_end_counts_for_the_new_period(self):
-        self.start({PERIOD_END: START_TIME + 600, PERIOD_RUNS: 3})
+        self.start({QUESTS_END: START_TIME + 600, QUEST_RUNS: 3})
         self.driver("sleep", 700)
         self.player.play()
         self.open_quests()
@@ -236,9 +233,9 @@ class PromoTest(PlayTest):
 
     def test_the_packaged_game_starts_none_of_it(self):
         self.driver = self.launch()
-        for key, value in (RUNS, "int 1"), (BEST, "float 600"), (WATCHED, f"int {NEEDED_ADS}"):
+        for key, value in (RUNS, "int 1"), (BEST, "float 600"), (ADS_WATCHED, f"int {NEEDED_ADS}"):
             self.driver("pref", key, value)
         self.player = Player(self.driver).start()
         self.assertIsNone(self.driver.control("Showcase"))
         self.assertFalse(self.run_offers_robux())
-        self.assertEqual((self.pref(REWARD_TIME), self.pref(PERIOD_END)), (None, None))
+        self.assertEqual((self.pref(PROMOTED_AT), self.pref(QUESTS_END)), (None, None))

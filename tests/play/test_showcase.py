@@ -6,9 +6,9 @@ from pathlib import Path
 from backend import query
 from driver import ROOT, PlayTest
 from player import Player
+from saves import BEST, GOLD, RUNS, SESSIONS
 
 SHOWCASE = ROOT / "examples/showcase"
-GOLD, BEST, SESSIONS, RUNS = "1", "2", "8", "10"
 AD_FRAMES = 3 * 60 + 5
 SETTLING_FRAMES = 40
 
