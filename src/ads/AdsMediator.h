@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kernel/ModuleLink.h"
-#include "kernel/services/IAdsManager.h"
+#include "kernel/module/ModuleLink.h"
+#include "kernel/services/marketing/IAdsManager.h"
 
 namespace CorvexFramework::AdsMediator {
 

@@ -1,7 +1,7 @@
 #include "ads/AppLovinMaxManager.h"
 
 #include "kernel/App.h"
-#include "kernel/IBoot.h"
+#include "kernel/boot/IBoot.h"
 #include "kernel/services/ITimer.h"
 #include "platform/base/BoolText.h"
 #include "platform/sdk/ads/AdMediation.h"

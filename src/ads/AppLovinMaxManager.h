@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ads/AppLovinMaxConfig.h"
-#include "kernel/Module.h"
-#include "kernel/services/IAdsManager.h"
-#include "kernel/services/IWalletManager.h"
+#include "kernel/module/Module.h"
+#include "kernel/services/cloud/IWalletManager.h"
+#include "kernel/services/marketing/IAdsManager.h"
 
 namespace CorvexFramework::AppLovin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kernel/Module.h"
-#include "kernel/services/IAdsManager.h"
+#include "kernel/module/Module.h"
+#include "kernel/services/marketing/IAdsManager.h"
 
 #include <limits>
 

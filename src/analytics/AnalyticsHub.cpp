@@ -1,6 +1,6 @@
 #include "analytics/AnalyticsHub.h"
 
-#include "kernel/services/IAdsManager.h"
+#include "kernel/services/marketing/IAdsManager.h"
 #include "platform/device/Preferences.h"
 
 namespace CorvexFramework::AnalyticsHub {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kernel/CompositeModule.h"
-#include "kernel/services/IAnalyticsManager.h"
+#include "kernel/module/CompositeModule.h"
+#include "kernel/services/marketing/IAnalyticsManager.h"
 
 namespace CorvexFramework::AnalyticsHub {
 

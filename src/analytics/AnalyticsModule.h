@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kernel/BehaviourModule.h"
-#include "kernel/services/IAnalyticsManager.h"
+#include "kernel/module/BehaviourModule.h"
+#include "kernel/services/marketing/IAnalyticsManager.h"
 
 namespace CorvexFramework::Core {
 

@@ -1,7 +1,7 @@
 #include "analytics/TenjinManager.h"
 
 #include "kernel/App.h"
-#include "kernel/services/ICloudConfigManager.h"
+#include "kernel/services/cloud/ICloudConfigManager.h"
 #include "platform/base/BoolText.h"
 #include "platform/sdk/analytics/AnalyticsSdk.h"
 

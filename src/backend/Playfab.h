@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Promise.h"
+#include "foundation/promises/Promise.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/backend/BackendClient.h"
 

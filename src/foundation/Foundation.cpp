@@ -1,7 +1,7 @@
 #include "foundation/Foundation.h"
 
-#include "foundation/Dispatcher.h"
-#include "foundation/Promise.h"
+#include "foundation/promises/Dispatcher.h"
+#include "foundation/promises/Promise.h"
 
 namespace CorvexFramework {
 

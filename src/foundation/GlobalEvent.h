@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Link.h"
+#include "foundation/links/Link.h"
 
 namespace CorvexFramework::Core {
 

@@ -1,9 +1,9 @@
 #include "foundation/RegisterTypes.h"
 
-#include "foundation/Dispatcher.h"
 #include "foundation/GlobalEvent.h"
-#include "foundation/GlobalPromise.h"
-#include "foundation/SecurityUtil.h"
+#include "foundation/promises/Dispatcher.h"
+#include "foundation/promises/GlobalPromise.h"
+#include "foundation/utilities/SecurityUtil.h"
 
 namespace CorvexFramework {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/Logger.h"
-#include "kernel/ModuleFactory.h"
+#include "kernel/module/ModuleFactory.h"
 
 #include <deque>
 

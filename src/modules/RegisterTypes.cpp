@@ -19,7 +19,7 @@
 #include "platform/audio/RegisterTypes.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/RegisterTypes.h"
-#include "platform/graphics/Sprite.h"
+#include "platform/graphics/pictures/Sprite.h"
 #include "platform/physics/RegisterTypes.h"
 #include "platform/widgets/RegisterTypes.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/services/Wallet.h"
+#include "kernel/services/cloud/Wallet.h"
 #include "progress/ProgressData.h"
 
 /// The arguments and answers of the tracker's cloud scripts; see docs/backend.md.

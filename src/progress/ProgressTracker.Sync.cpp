@@ -1,6 +1,6 @@
 #include "progress/ProgressTracker.h"
 
-#include "kernel/BootConfig.h"
+#include "kernel/boot/BootConfig.h"
 #include "kernel/services/ITimer.h"
 #include "platform/base/Text.h"
 #include "platform/base/reflection/Serialization.h"

@@ -1,7 +1,7 @@
 #include "progress/ProgressTracker.h"
 
 #include "kernel/App.h"
-#include "kernel/IBoot.h"
+#include "kernel/boot/IBoot.h"
 #include "kernel/services/INotificationsManager.h"
 #include "kernel/services/ISerializator.h"
 #include "kernel/services/IServerTime.h"

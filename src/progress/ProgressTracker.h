@@ -1,11 +1,11 @@
 #pragma once
 
 #include "foundation/StatefulEvent.h"
-#include "kernel/BehaviourModule.h"
-#include "kernel/services/ICloudConfigManager.h"
-#include "kernel/services/ICloudScriptManager.h"
-#include "kernel/services/IProgressTracker.h"
-#include "kernel/services/IWalletManager.h"
+#include "kernel/module/BehaviourModule.h"
+#include "kernel/services/cloud/ICloudConfigManager.h"
+#include "kernel/services/cloud/ICloudScriptManager.h"
+#include "kernel/services/cloud/IProgressTracker.h"
+#include "kernel/services/cloud/IWalletManager.h"
 #include "progress/CloudRecords.h"
 
 namespace CorvexFramework::ProgressTracker {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kernel/ModuleConfig.h"
-#include "kernel/services/ProgressItems.h"
+#include "kernel/module/ModuleConfig.h"
+#include "kernel/services/cloud/ProgressItems.h"
 
 namespace CorvexFramework::ProgressTracker {
 

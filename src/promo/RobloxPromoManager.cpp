@@ -1,7 +1,7 @@
 #include "promo/RobloxPromoManager.h"
 
-#include "foundation/SecurityUtil.h"
-#include "kernel/IBoot.h"
+#include "foundation/utilities/SecurityUtil.h"
+#include "kernel/boot/IBoot.h"
 #include "kernel/services/ILocalizationManager.h"
 #include "kernel/services/INetworkManager.h"
 #include "kernel/services/INotificationsManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kernel/BehaviourModule.h"
-#include "kernel/services/IRobloxPromoManager.h"
+#include "kernel/module/BehaviourModule.h"
+#include "kernel/services/marketing/IRobloxPromoManager.h"
 
 namespace CorvexFramework::Roblox {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/services/IRobloxPromoManager.h"
+#include "kernel/services/marketing/IRobloxPromoManager.h"
 #include "ui/widgets/SimpleToggle.h"
 #include "ui/windows/Window.h"
 

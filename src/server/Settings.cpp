@@ -1,6 +1,6 @@
 #include "server/Settings.h"
 
-#include "server/Fields.h"
+#include "server/wire/Fields.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "server/Site.h"
 
-#include "server/ClientApi.h"
-#include "server/Promo.h"
+#include "server/api/ClientApi.h"
+#include "server/api/Promo.h"
 
 #include <ctime>
 

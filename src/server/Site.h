@@ -1,9 +1,9 @@
 #pragma once
 
-#include "server/Call.h"
-#include "server/Content.h"
-#include "server/HttpListener.h"
 #include "server/LocalServer.h"
+#include "server/api/Content.h"
+#include "server/wire/Call.h"
+#include "server/wire/HttpListener.h"
 
 namespace Vaultrix::Server {
 

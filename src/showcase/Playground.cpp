@@ -1,9 +1,9 @@
 #include "showcase/Playground.h"
 
-#include "kernel/services/IConfigManager.h"
 #include "kernel/services/ILocalizationManager.h"
 #include "kernel/services/ISoundManager.h"
 #include "kernel/services/ITimer.h"
+#include "kernel/services/cloud/IConfigManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/graphics/Camera.h"
 #include "platform/widgets/Canvas.h"

@@ -1,14 +1,14 @@
 #include "showcase/ShowcaseManifest.h"
 
-#include "kernel/services/IBundleStorage.h"
-#include "kernel/services/ICloudLeaderboards.h"
-#include "kernel/services/IConfigManager.h"
 #include "kernel/services/IEventManager.h"
-#include "kernel/services/IFacebookCloudAuthentication.h"
-#include "kernel/services/IFacebookProfile.h"
-#include "kernel/services/IRobloxPromoManager.h"
 #include "kernel/services/ISoundManager.h"
 #include "kernel/services/IViewFactory.h"
+#include "kernel/services/cloud/IBundleStorage.h"
+#include "kernel/services/cloud/ICloudLeaderboards.h"
+#include "kernel/services/cloud/IConfigManager.h"
+#include "kernel/services/cloud/IFacebookCloudAuthentication.h"
+#include "kernel/services/cloud/IFacebookProfile.h"
+#include "kernel/services/marketing/IRobloxPromoManager.h"
 
 namespace Vaultrix::Showcase {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/common/Namespace.h"
-#include "kernel/services/ICloudAuthentication.h"
+#include "kernel/services/cloud/ICloudAuthentication.h"
 
 namespace Vaultrix::Showcase {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ads/RegisterTypes.h"
-#include "kernel/services/IAdsManager.h"
+#include "kernel/services/marketing/IAdsManager.h"
 #include "modules/RegisterTypes.h"
 #include "modules/timer/CoroutineTimer.h"
 #include "support/AppTest.h"

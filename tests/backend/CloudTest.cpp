@@ -1,7 +1,7 @@
 #include "backend/Playfab.h"
-#include "kernel/services/ICloudConfigManager.h"
-#include "kernel/services/ICloudScriptManager.h"
-#include "kernel/services/Wallet.h"
+#include "kernel/services/cloud/ICloudConfigManager.h"
+#include "kernel/services/cloud/ICloudScriptManager.h"
+#include "kernel/services/cloud/Wallet.h"
 #include "support/BackendTest.h"
 #include "support/web/WebServer.h"
 

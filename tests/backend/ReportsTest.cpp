@@ -1,5 +1,5 @@
-#include "kernel/services/IAdsManager.h"
-#include "kernel/services/IInstallReferrerProvider.h"
+#include "kernel/services/marketing/IAdsManager.h"
+#include "kernel/services/marketing/IInstallReferrerProvider.h"
 #include "platform/base/Files.h"
 #include "support/BackendTest.h"
 #include "support/web/WebServer.h"

@@ -1,4 +1,4 @@
-#include "foundation/BigNumber.h"
+#include "foundation/numbers/BigNumber.h"
 
 #include "FoundationTest.h"
 #include "platform/base/reflection/Serialization.h"

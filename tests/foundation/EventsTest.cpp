@@ -1,8 +1,8 @@
 #include "FoundationTest.h"
-#include "foundation/Dispatcher.h"
 #include "foundation/GlobalEvent.h"
-#include "foundation/Promise.h"
 #include "foundation/StatefulEvent.h"
+#include "foundation/promises/Dispatcher.h"
+#include "foundation/promises/Promise.h"
 
 namespace Testing {
 namespace {

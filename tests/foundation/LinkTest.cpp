@@ -1,7 +1,7 @@
 #include "FoundationTest.h"
-#include "foundation/AssetLinks.h"
-#include "foundation/ExtentionMethods.h"
-#include "foundation/LinkAttributes.h"
+#include "foundation/links/AssetLinks.h"
+#include "foundation/links/LinkAttributes.h"
+#include "foundation/utilities/ExtentionMethods.h"
 #include "platform/base/reflection/Serialization.h"
 
 namespace Testing {

@@ -1,7 +1,7 @@
-#include "foundation/Promise.h"
+#include "foundation/promises/Promise.h"
 
 #include "FoundationTest.h"
-#include "foundation/GlobalPromise.h"
+#include "foundation/promises/GlobalPromise.h"
 
 #include <set>
 

@@ -1,8 +1,8 @@
 #include "FoundationTest.h"
-#include "foundation/ExtentionMethods.h"
-#include "foundation/FileHelper.h"
-#include "foundation/GeometryHelper.h"
-#include "foundation/SecurityUtil.h"
+#include "foundation/utilities/ExtentionMethods.h"
+#include "foundation/utilities/FileHelper.h"
+#include "foundation/utilities/GeometryHelper.h"
+#include "foundation/utilities/SecurityUtil.h"
 #include "platform/base/Text.h"
 
 #include <set>

@@ -1,7 +1,7 @@
 #include "backend/account/PlayfabProfile.h"
 #include "fuzz/FuzzTest.h"
 #include "kernel/bundles/BundlesStorageIndex.h"
-#include "kernel/services/Wallet.h"
+#include "kernel/services/cloud/Wallet.h"
 #include "modules/localization/LocalizationManager.h"
 #include "modules/notifications/NotificationsCache.h"
 #include "modules/sound/SoundManager.h"

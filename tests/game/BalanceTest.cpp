@@ -3,7 +3,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
 #include "platform/base/reflection/Serialization.h"
-#include "platform/graphics/Texture.h"
+#include "platform/graphics/pictures/Texture.h"
 #include "support/EngineTest.h"
 
 namespace Testing {

@@ -1,6 +1,6 @@
 #include "KernelTest.h"
 
-#include "kernel/AppSceneBoot.h"
+#include "kernel/boot/AppSceneBoot.h"
 
 namespace Testing {
 

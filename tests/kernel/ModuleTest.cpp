@@ -1,7 +1,7 @@
 #include "KernelTest.h"
 
-#include "kernel/CompositeModule.h"
-#include "kernel/StatefullBehaviourModule.h"
+#include "kernel/module/CompositeModule.h"
+#include "kernel/module/StatefullBehaviourModule.h"
 
 namespace Testing {
 

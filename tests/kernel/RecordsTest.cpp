@@ -1,11 +1,11 @@
 #include "KernelTest.h"
 
-#include "kernel/services/IAnalyticsManager.h"
-#include "kernel/services/IBundleStorage.h"
-#include "kernel/services/ICloudLeaderboards.h"
-#include "kernel/services/ICloudScriptManager.h"
-#include "kernel/services/ProgressItems.h"
-#include "kernel/services/Wallet.h"
+#include "kernel/services/cloud/IBundleStorage.h"
+#include "kernel/services/cloud/ICloudLeaderboards.h"
+#include "kernel/services/cloud/ICloudScriptManager.h"
+#include "kernel/services/cloud/ProgressItems.h"
+#include "kernel/services/cloud/Wallet.h"
+#include "kernel/services/marketing/IAnalyticsManager.h"
 
 namespace Testing {
 

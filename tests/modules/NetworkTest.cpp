@@ -1,7 +1,7 @@
 #include "kernel/services/INetworkManager.h"
 #include "modules/ModulesTest.h"
 #include "platform/device/Http.h"
-#include "platform/graphics/Texture.h"
+#include "platform/graphics/pictures/Texture.h"
 #include "support/web/WebServer.h"
 
 namespace Testing {

@@ -1,6 +1,6 @@
 #include "kernel/services/IResourcesManager.h"
 #include "kernel/services/ISerializator.h"
-#include "kernel/services/Wallet.h"
+#include "kernel/services/cloud/Wallet.h"
 #include "modules/ModulesTest.h"
 
 namespace Testing {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "server/LocalServer.h"
-#include "server/Reply.h"
+#include "server/wire/Reply.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/AppBoot.h"
+#include "kernel/boot/AppBoot.h"
 #include "support/EngineTest.h"
 
 namespace Testing {

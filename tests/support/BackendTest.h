@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/services/ICloudAuthentication.h"
+#include "kernel/services/cloud/ICloudAuthentication.h"
 #include "server/LocalServer.h"
 #include "support/AppTest.h"
 

@@ -1,6 +1,6 @@
-#include "foundation/Dispatcher.h"
-#include "foundation/Promise.h"
 #include "foundation/StatefulEvent.h"
+#include "foundation/promises/Dispatcher.h"
+#include "foundation/promises/Promise.h"
 #include "support/EngineTest.h"
 
 #include <thread>

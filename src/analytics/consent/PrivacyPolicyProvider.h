@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kernel/Module.h"
-#include "kernel/services/IPrivacyPolicyProvider.h"
+#include "kernel/module/Module.h"
+#include "kernel/services/marketing/IPrivacyPolicyProvider.h"
 
 namespace CorvexFramework::Privacy {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kernel/Module.h"
-#include "kernel/services/IInstallReferrerProvider.h"
+#include "kernel/module/Module.h"
+#include "kernel/services/marketing/IInstallReferrerProvider.h"
 
 namespace CorvexFramework::AndroidReferrerProvider {
 

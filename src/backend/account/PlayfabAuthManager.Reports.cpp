@@ -1,9 +1,9 @@
 // What the account tells the backend unasked. Nothing waits for a report, and none is repeated.
 
 #include "backend/account/PlayfabAuthManager.h"
-#include "kernel/services/IAdsManager.h"
-#include "kernel/services/ICloudScriptManager.h"
-#include "kernel/services/IInstallReferrerProvider.h"
+#include "kernel/services/cloud/ICloudScriptManager.h"
+#include "kernel/services/marketing/IAdsManager.h"
+#include "kernel/services/marketing/IInstallReferrerProvider.h"
 
 namespace CorvexFramework::Playfab {
 namespace {

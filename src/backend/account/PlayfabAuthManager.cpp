@@ -1,10 +1,10 @@
 #include "backend/account/PlayfabAuthManager.h"
 
-#include "foundation/SecurityUtil.h"
+#include "foundation/utilities/SecurityUtil.h"
 #include "kernel/App.h"
-#include "kernel/services/IPrivacyPolicyProvider.h"
 #include "kernel/services/ISerializator.h"
 #include "kernel/services/ITimer.h"
+#include "kernel/services/marketing/IPrivacyPolicyProvider.h"
 #include "platform/base/BoolText.h"
 #include "platform/base/Log.h"
 #include "platform/device/Device.h"

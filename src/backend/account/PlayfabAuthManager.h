@@ -2,7 +2,7 @@
 
 #include "backend/account/PlayfabConfig.h"
 #include "backend/account/PlayfabProfile.h"
-#include "kernel/Module.h"
+#include "kernel/module/Module.h"
 
 namespace CorvexFramework::Core {
 class IAdsManager;

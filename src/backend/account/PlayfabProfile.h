@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/Playfab.h"
-#include "kernel/services/ICloudAuthentication.h"
 #include "kernel/services/INetworkManager.h"
+#include "kernel/services/cloud/ICloudAuthentication.h"
 
 namespace CorvexFramework::Playfab {
 

@@ -1,7 +1,7 @@
 #include "backend/bundles/PlayfabBundlesStorage.h"
 
 #include "backend/Playfab.h"
-#include "kernel/BootConfig.h"
+#include "kernel/boot/BootConfig.h"
 #include "kernel/bundles/BundlesManager.h"
 #include "kernel/services/INetworkManager.h"
 #include "kernel/services/Unbox.h"

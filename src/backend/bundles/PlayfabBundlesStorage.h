@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kernel/Module.h"
-#include "kernel/services/IBundleStorage.h"
-#include "kernel/services/ICloudAuthentication.h"
+#include "kernel/module/Module.h"
+#include "kernel/services/cloud/IBundleStorage.h"
+#include "kernel/services/cloud/ICloudAuthentication.h"
 
 namespace CorvexFramework::Playfab {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/config/IRecordAsset.h"
-#include "kernel/Module.h"
-#include "kernel/services/IConfigManager.h"
+#include "kernel/module/Module.h"
+#include "kernel/services/cloud/IConfigManager.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 #include "backend/config/PlayfabConfigManager.h"
 
 #include "backend/Playfab.h"
-#include "kernel/IBoot.h"
+#include "kernel/boot/IBoot.h"
 #include "kernel/services/ISerializator.h"
 #include "platform/base/Log.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kernel/Module.h"
-#include "kernel/services/ICloudAuthentication.h"
-#include "kernel/services/ICloudConfigManager.h"
+#include "kernel/module/Module.h"
+#include "kernel/services/cloud/ICloudAuthentication.h"
+#include "kernel/services/cloud/ICloudConfigManager.h"
 
 namespace CorvexFramework::Playfab {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kernel/Module.h"
-#include "kernel/services/IFacebookProfile.h"
+#include "kernel/module/Module.h"
+#include "kernel/services/cloud/IFacebookProfile.h"
 
 namespace CorvexFramework::SocialLogin {
 

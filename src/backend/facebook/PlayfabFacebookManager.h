@@ -2,8 +2,8 @@
 
 #include "backend/Playfab.h"
 #include "backend/account/PlayfabConfig.h"
-#include "kernel/Module.h"
-#include "kernel/services/IFacebookCloudAuthentication.h"
+#include "kernel/module/Module.h"
+#include "kernel/services/cloud/IFacebookCloudAuthentication.h"
 
 namespace CorvexFramework::Playfab {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/leaderboards/ScoresHandler.h"
-#include "foundation/AssetLinks.h"
-#include "kernel/ModuleConfig.h"
+#include "foundation/links/AssetLinks.h"
+#include "kernel/module/ModuleConfig.h"
 
 namespace CorvexFramework::Playfab {
 

@@ -1,7 +1,7 @@
 #include "backend/leaderboards/PlayfabLeaderboard.h"
 
 #include "platform/base/Log.h"
-#include "platform/graphics/Sprite.h"
+#include "platform/graphics/pictures/Sprite.h"
 
 #include <ranges>
 

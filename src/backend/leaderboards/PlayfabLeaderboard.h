@@ -2,8 +2,8 @@
 
 #include "backend/Playfab.h"
 #include "backend/leaderboards/LeaderboardsConfig.h"
-#include "kernel/services/ICloudLeaderboards.h"
 #include "kernel/services/INetworkManager.h"
+#include "kernel/services/cloud/ICloudLeaderboards.h"
 
 namespace CorvexFramework::Playfab {
 

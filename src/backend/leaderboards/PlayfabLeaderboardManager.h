@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/leaderboards/PlayfabLeaderboard.h"
-#include "kernel/BehaviourModule.h"
-#include "kernel/services/ICloudAuthentication.h"
+#include "kernel/module/BehaviourModule.h"
+#include "kernel/services/cloud/ICloudAuthentication.h"
 
 namespace CorvexFramework::Playfab {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/BigNumber.h"
-#include "foundation/Link.h"
+#include "foundation/links/Link.h"
+#include "foundation/numbers/BigNumber.h"
 #include "platform/scene/assets/Asset.h"
 
 namespace CorvexFramework::Playfab {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "backend/Playfab.h"
-#include "kernel/Module.h"
-#include "kernel/services/ICloudAuthentication.h"
-#include "kernel/services/ICloudScriptManager.h"
+#include "kernel/module/Module.h"
+#include "kernel/services/cloud/ICloudAuthentication.h"
+#include "kernel/services/cloud/ICloudScriptManager.h"
 
 namespace CorvexFramework::Playfab {
 

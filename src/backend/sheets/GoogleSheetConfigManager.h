@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kernel/Module.h"
-#include "kernel/services/ICloudConfigManager.h"
+#include "kernel/module/Module.h"
+#include "kernel/services/cloud/ICloudConfigManager.h"
 
 namespace CorvexFramework::GoogleSheetConfigs {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Sheet.h"
+#include "foundation/utilities/Sheet.h"
 
 /// Settings assets that fill their records from a published spreadsheet, and their module.
 namespace CorvexFramework::GoogleSheetConfigs {

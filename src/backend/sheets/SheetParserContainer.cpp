@@ -1,6 +1,6 @@
 #include "backend/sheets/SheetParserContainer.h"
 
-#include "foundation/Dispatcher.h"
+#include "foundation/promises/Dispatcher.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/device/Device.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/common/Namespace.h"
-#include "kernel/ModuleFactory.h"
+#include "kernel/module/ModuleFactory.h"
 
 namespace Vaultrix::Playfab {
 

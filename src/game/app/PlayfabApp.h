@@ -1,17 +1,17 @@
 #pragma once
 
 #include "game/common/Namespace.h"
-#include "kernel/AppBoot.h"
-#include "kernel/services/IAdsManager.h"
-#include "kernel/services/IAnalyticsManager.h"
-#include "kernel/services/ICloudAuthentication.h"
-#include "kernel/services/ICloudConfigManager.h"
-#include "kernel/services/ICloudScriptManager.h"
-#include "kernel/services/IInstallReferrerProvider.h"
+#include "kernel/boot/AppBoot.h"
 #include "kernel/services/INotificationsManager.h"
-#include "kernel/services/IPrivacyPolicyProvider.h"
-#include "kernel/services/IProgressTracker.h"
-#include "kernel/services/IWalletManager.h"
+#include "kernel/services/cloud/ICloudAuthentication.h"
+#include "kernel/services/cloud/ICloudConfigManager.h"
+#include "kernel/services/cloud/ICloudScriptManager.h"
+#include "kernel/services/cloud/IProgressTracker.h"
+#include "kernel/services/cloud/IWalletManager.h"
+#include "kernel/services/marketing/IAdsManager.h"
+#include "kernel/services/marketing/IAnalyticsManager.h"
+#include "kernel/services/marketing/IInstallReferrerProvider.h"
+#include "kernel/services/marketing/IPrivacyPolicyProvider.h"
 
 namespace Vaultrix::Playfab {
 

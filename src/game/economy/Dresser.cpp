@@ -1,6 +1,6 @@
 #include "game/economy/Dresser.h"
 
-#include "platform/graphics/Texture.h"
+#include "platform/graphics/pictures/Texture.h"
 #include "platform/scene/assets/Resources.h"
 
 namespace Vaultrix::Scripts {

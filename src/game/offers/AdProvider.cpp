@@ -1,7 +1,7 @@
 #include "game/offers/AdProvider.h"
 
 #include "kernel/App.h"
-#include "kernel/services/IAdsManager.h"
+#include "kernel/services/marketing/IAdsManager.h"
 
 namespace Vaultrix::Scripts {
 namespace {

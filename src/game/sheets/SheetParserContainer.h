@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Dispatcher.h"
+#include "foundation/promises/Dispatcher.h"
 #include "game/sheets/SheetParser.h"
 #include "platform/scene/assets/Asset.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/AssetLinks.h"
-#include "kernel/BehaviourModule.h"
-#include "kernel/BootConfig.h"
+#include "foundation/links/AssetLinks.h"
+#include "kernel/boot/BootConfig.h"
 #include "kernel/bundles/BundleLinkTo.h"
+#include "kernel/module/BehaviourModule.h"
 
 // Only code that makes a link to a sound or a picture has to stand on audio or graphics.
 namespace CorvexFramework::Core {

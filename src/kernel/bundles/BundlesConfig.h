@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kernel/ModuleLink.h"
 #include "kernel/bundles/BundleLink.h"
+#include "kernel/module/ModuleLink.h"
 
 namespace CorvexFramework::Core {
 

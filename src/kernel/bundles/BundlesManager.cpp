@@ -1,6 +1,6 @@
 #include "kernel/bundles/BundlesManager.h"
 
-#include "kernel/BootConfig.h"
+#include "kernel/boot/BootConfig.h"
 #include "kernel/bundles/BundlesUpdate.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"

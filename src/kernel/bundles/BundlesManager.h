@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/MapResult.h"
-#include "kernel/Module.h"
-#include "kernel/services/IBundleStorage.h"
+#include "foundation/promises/MapResult.h"
+#include "kernel/module/Module.h"
+#include "kernel/services/cloud/IBundleStorage.h"
 #include "platform/bundles/AssetBundle.h"
 
 namespace CorvexFramework::Core {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kernel/services/IBundleStorage.h"
 #include "kernel/services/ITimer.h"
+#include "kernel/services/cloud/IBundleStorage.h"
 
 #include <deque>
 

@@ -1,6 +1,6 @@
 #include "kernel/bundles/SceneBundleLink.h"
 
-#include "kernel/SceneLink.h"
+#include "kernel/boot/SceneLink.h"
 #include "kernel/bundles/BundlesManager.h"
 
 namespace CorvexFramework::Core {

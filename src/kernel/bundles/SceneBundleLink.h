@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Promise.h"
+#include "foundation/promises/Promise.h"
 #include "kernel/bundles/BundleLink.h"
 #include "platform/bundles/AssetBundle.h"
 

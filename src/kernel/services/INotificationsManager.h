@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/Link.h"
-#include "kernel/IModule.h"
+#include "foundation/links/Link.h"
+#include "kernel/module/IModule.h"
 
 namespace CorvexFramework::Core {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/IModule.h"
+#include "kernel/module/IModule.h"
 #include "kernel/services/Unbox.h"
 
 namespace CorvexFramework::Core {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/StatefulEvent.h"
-#include "kernel/IModule.h"
+#include "kernel/module/IModule.h"
 
 #include <chrono>
 

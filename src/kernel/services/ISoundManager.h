@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/IModule.h"
+#include "kernel/module/IModule.h"
 
 namespace Platform {
 class AudioClip;

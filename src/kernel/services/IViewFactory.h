@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/Pool.h"
-#include "kernel/IModule.h"
+#include "kernel/module/IModule.h"
 
 namespace Platform {
 class SceneObject;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Promise.h"
+#include "foundation/promises/Promise.h"
 #include "platform/base/reflection/Reflection.h"
 
 namespace Platform {

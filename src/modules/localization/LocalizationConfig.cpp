@@ -1,6 +1,6 @@
 #include "modules/localization/LocalizationConfig.h"
 
-#include "platform/graphics/Sprite.h"
+#include "platform/graphics/pictures/Sprite.h"
 
 namespace CorvexFramework::Localization {
 

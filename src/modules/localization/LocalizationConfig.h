@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/ModuleConfig.h"
+#include "kernel/module/ModuleConfig.h"
 #include "platform/device/SystemLanguage.h"
 
 namespace Platform {

@@ -1,6 +1,6 @@
 #include "modules/localization/LocalizationSheet.h"
 
-#include "foundation/Sheet.h"
+#include "foundation/utilities/Sheet.h"
 #include "platform/base/Text.h"
 
 namespace CorvexFramework::Localization {

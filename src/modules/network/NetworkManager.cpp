@@ -1,7 +1,7 @@
 #include "modules/network/NetworkManager.h"
 
 #include "platform/device/Http.h"
-#include "platform/graphics/Texture.h"
+#include "platform/graphics/pictures/Texture.h"
 
 namespace CorvexFramework::Network {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/BehaviourModule.h"
+#include "kernel/module/BehaviourModule.h"
 #include "kernel/services/INetworkManager.h"
 
 namespace CorvexFramework::Network {

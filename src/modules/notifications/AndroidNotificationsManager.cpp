@@ -1,7 +1,7 @@
 #include "modules/notifications/AndroidNotificationsManager.h"
 
-#include "foundation/ExtentionMethods.h"
-#include "kernel/IBoot.h"
+#include "foundation/utilities/ExtentionMethods.h"
+#include "kernel/boot/IBoot.h"
 #include "kernel/services/ILocalizationManager.h"
 #include "kernel/services/ISerializator.h"
 #include "modules/time/LocalTime.h"

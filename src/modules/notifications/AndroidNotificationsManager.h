@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/Module.h"
+#include "kernel/module/Module.h"
 #include "kernel/services/INotificationsManager.h"
 #include "modules/notifications/NotificationsCache.h"
 #include "modules/notifications/NotificationsConfig.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/ModuleConfig.h"
+#include "kernel/module/ModuleConfig.h"
 
 namespace CorvexFramework::Notifications {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/Module.h"
+#include "kernel/module/Module.h"
 #include "kernel/services/IResourcesManager.h"
 
 namespace CorvexFramework::ResourcesManager {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/StatefullBehaviourModule.h"
+#include "kernel/module/StatefullBehaviourModule.h"
 #include "kernel/services/ISoundManager.h"
 #include "modules/sound/SoundChannel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/BehaviourModule.h"
+#include "kernel/module/BehaviourModule.h"
 #include "kernel/services/ICoroutineManager.h"
 
 namespace CorvexFramework::CoroutineManager {

@@ -1,6 +1,6 @@
 #include "modules/wallet/WalletManager.h"
 
-#include "kernel/IBoot.h"
+#include "kernel/boot/IBoot.h"
 #include "kernel/services/ISerializator.h"
 #include "platform/base/Log.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "kernel/Module.h"
-#include "kernel/services/ICloudScriptManager.h"
-#include "kernel/services/IWalletManager.h"
-#include "kernel/services/Wallet.h"
+#include "kernel/module/Module.h"
+#include "kernel/services/cloud/ICloudScriptManager.h"
+#include "kernel/services/cloud/IWalletManager.h"
+#include "kernel/services/cloud/Wallet.h"
 
 namespace CorvexFramework::WalletManager {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/graphics/ModelRenderer.h"
+#include "platform/graphics/models/ModelRenderer.h"
 
 namespace Platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/graphics/Texture.h"
+#include "platform/graphics/pictures/Texture.h"
 
 namespace Platform {
 

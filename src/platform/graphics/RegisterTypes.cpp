@@ -4,11 +4,11 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Environment.h"
 #include "platform/graphics/Material.h"
-#include "platform/graphics/ModelRenderer.h"
-#include "platform/graphics/Sprite.h"
 #include "platform/graphics/effects/BlobShadow.h"
 #include "platform/graphics/effects/ParticleSystem.h"
 #include "platform/graphics/effects/TrailRenderer.h"
+#include "platform/graphics/models/ModelRenderer.h"
+#include "platform/graphics/pictures/Sprite.h"
 #include "platform/graphics/text/WorldText.h"
 
 namespace Platform {

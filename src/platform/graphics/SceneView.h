@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/graphics/Model.h"
 #include "platform/graphics/TriangleList.h"
+#include "platform/graphics/models/Model.h"
 
 namespace Platform {
 

@@ -3,8 +3,8 @@
 #include "platform/audio/Audio.h"
 #include "platform/base/Log.h"
 #include "platform/device/Device.h"
-#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/pictures/Bitmap.h"
 #include "platform/scene/assets/Resources.h"
 
 #include <SDL.h>

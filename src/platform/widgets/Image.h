@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/graphics/Sprite.h"
-#include "platform/graphics/Texture.h"
+#include "platform/graphics/pictures/Sprite.h"
+#include "platform/graphics/pictures/Texture.h"
 #include "platform/widgets/Graphic.h"
 
 namespace Platform {

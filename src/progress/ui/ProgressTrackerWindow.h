@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/services/IProgressTracker.h"
+#include "kernel/services/cloud/IProgressTracker.h"
 #include "platform/widgets/Pointer.h"
 #include "ui/windows/Window.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/services/IProgressTracker.h"
+#include "kernel/services/cloud/IProgressTracker.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/controls/Button.h"
 #include "ui/lists/StarBar.h"

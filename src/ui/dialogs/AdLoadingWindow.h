@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/services/IAdsManager.h"
+#include "kernel/services/marketing/IAdsManager.h"
 #include "ui/windows/Window.h"
 
 namespace CorvexFramework::Utils::UI {

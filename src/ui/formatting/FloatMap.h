@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/ExtentionMethods.h"
+#include "foundation/utilities/ExtentionMethods.h"
 #include "platform/base/Math.h"
 
 namespace CorvexFramework::Utils {

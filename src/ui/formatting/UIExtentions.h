@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/BigNumber.h"
 #include "foundation/StatefulEvent.h"
+#include "foundation/numbers/BigNumber.h"
 #include "kernel/services/ILocalizationManager.h"
 
 #include <chrono>

@@ -1,7 +1,7 @@
 #include "ui/online/CloudAuthButton.h"
 
 #include "kernel/App.h"
-#include "kernel/services/ICloudAuthentication.h"
+#include "kernel/services/cloud/ICloudAuthentication.h"
 
 namespace CorvexFramework::Utils::UI {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/services/ICloudAuthentication.h"
+#include "kernel/services/cloud/ICloudAuthentication.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/controls/Button.h"
 #include "ui/widgets/LocalizedText.h"

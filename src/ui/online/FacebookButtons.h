@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/services/IFacebookCloudAuthentication.h"
+#include "kernel/services/cloud/IFacebookCloudAuthentication.h"
 #include "platform/widgets/Pointer.h"
 #include "ui/widgets/LocalizedText.h"
 

@@ -1,6 +1,6 @@
 #include "ui/online/LeaderboardViews.h"
 
-#include "foundation/MapResult.h"
+#include "foundation/promises/MapResult.h"
 
 namespace CorvexFramework::Utils::UI {
 

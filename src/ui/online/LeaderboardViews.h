@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/services/ICloudLeaderboards.h"
+#include "kernel/services/cloud/ICloudLeaderboards.h"
 #include "ui/lists/Element.h"
 #include "ui/widgets/DownloadabeRawImage.h"
 #include "ui/widgets/LocalizedText.h"

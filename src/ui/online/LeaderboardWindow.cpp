@@ -1,7 +1,7 @@
 #include "ui/online/LeaderboardWindow.h"
 
 #include "kernel/App.h"
-#include "kernel/services/IFacebookCloudAuthentication.h"
+#include "kernel/services/cloud/IFacebookCloudAuthentication.h"
 #include "platform/widgets/controls/Button.h"
 
 namespace CorvexFramework::Utils::UI {

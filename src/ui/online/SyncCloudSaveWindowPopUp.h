@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/services/ICloudAuthentication.h"
+#include "kernel/services/cloud/ICloudAuthentication.h"
 #include "ui/lists/ElementSet.h"
 #include "ui/widgets/LocalizedText.h"
 #include "ui/windows/Window.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/BigInteger.h"
+#include "foundation/numbers/BigInteger.h"
 
 namespace CorvexFramework::Utils {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/AssetLinks.h"
+#include "foundation/links/AssetLinks.h"
 #include "kernel/services/ISoundManager.h"
 #include "platform/scene/Component.h"
 #include "platform/widgets/Pointer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Promise.h"
+#include "foundation/promises/Promise.h"
 #include "platform/widgets/Image.h"
 
 namespace CorvexFramework::Utils::UI {

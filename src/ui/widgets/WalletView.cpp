@@ -1,7 +1,7 @@
 #include "ui/widgets/WalletView.h"
 
 #include "kernel/App.h"
-#include "kernel/services/IWalletManager.h"
+#include "kernel/services/cloud/IWalletManager.h"
 
 namespace CorvexFramework::Utils::UI {
 

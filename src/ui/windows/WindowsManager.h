@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/BehaviourModule.h"
+#include "kernel/module/BehaviourModule.h"
 #include "platform/base/Curve.h"
 #include "ui/windows/RootCanvas.h"
 #include "ui/windows/Window.h"

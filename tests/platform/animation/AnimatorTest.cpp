@@ -2,7 +2,7 @@
 
 #include "platform/animation/Animation.h"
 #include "platform/animation/RegisterTypes.h"
-#include "platform/graphics/ModelRenderer.h"
+#include "platform/graphics/models/ModelRenderer.h"
 #include "support/EngineTest.h"
 
 namespace Testing {

@@ -1,6 +1,6 @@
 #include "PictureTest.h"
 #include "platform/graphics/Environment.h"
-#include "platform/graphics/ModelRenderer.h"
+#include "platform/graphics/models/ModelRenderer.h"
 
 namespace Testing {
 namespace {

@@ -1,6 +1,6 @@
 #include "PictureTest.h"
 #include "platform/base/Files.h"
-#include "platform/graphics/Sprite.h"
+#include "platform/graphics/pictures/Sprite.h"
 
 namespace Testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "kernel/services/IWalletManager.h"
+#include "kernel/services/cloud/IWalletManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/device/Device.h"

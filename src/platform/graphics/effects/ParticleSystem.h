@@ -3,7 +3,7 @@
 #include "platform/base/Curve.h"
 #include "platform/graphics/Painter.h"
 #include "platform/graphics/Renderer.h"
-#include "platform/graphics/Sprite.h"
+#include "platform/graphics/pictures/Sprite.h"
 
 namespace Platform {
 

@@ -2,8 +2,8 @@
 
 #include "platform/base/Curve.h"
 #include "platform/graphics/Renderer.h"
-#include "platform/graphics/Sprite.h"
 #include "platform/graphics/TriangleList.h"
+#include "platform/graphics/pictures/Sprite.h"
 
 #include <deque>
 

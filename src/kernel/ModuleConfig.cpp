@@ -1,9 +1,0 @@
-#include "kernel/ModuleConfig.h"
-
-namespace CorvexFramework::Core {
-
-void ModuleConfig::Describe(TypeBuilder<ModuleConfig>& type) {
-    type.Base<Asset>().Field("enableDebugLog", &ModuleConfig::enableDebugLog);
-}
-
-} // namespace CorvexFramework::Core
