@@ -64,6 +64,9 @@ IPromise<> AndroidNotificationsManager::GetInitPromise() {
 
     GetApp().Boot()->OnPaused.Add(this,
                                   &AndroidNotificationsManager::ScheduleComeBackNotifications);
+    // A phone that keeps some of an earlier run's notifications still has these, by their ids.
+    for (const NotificationLink& link : config->GetComeBackNotifications())
+        CancelById(link.Id());
     return Promise<>::Resolved();
 }
 
