@@ -28,7 +28,8 @@ public:
 
     /// There is one file, so downloads run in turn; each ends in its own callback.
     void StartDownloading(Callback<bool> downloadCallback) override;
-    virtual StringParsers GetCustomParsers() const { return {}; }
+    /// `defaultParsers`, unless a subclass brings its own.
+    virtual StringParsers GetCustomParsers() const { return defaultParsers; }
     virtual void ParseSheet(const Sheet::Rows& rows) = 0;
 
     /// A tab when the address ends in "tsv", and otherwise a comma.
@@ -44,6 +45,8 @@ public:
     void SetFileDirty() {}
 
     std::string url;
+    /// Set by code: a settings file cannot name a parser.
+    StringParsers defaultParsers;
 
 private:
     void BeginDownload();
