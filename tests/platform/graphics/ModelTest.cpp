@@ -149,6 +149,19 @@ TEST_F(ModelTest, ACameraDrawsUprightIntoATransparentTexture) {
     EXPECT_TRUE(Shows(40, 80, Blue));
 }
 
+TEST_F(ModelTest, AStillSceneLooksTheSameInEveryFrame) {
+    AddBoard({0, 0, 5}, Red);
+    Service<Graphics>().overlay.Add([](Painter& painter) {
+        painter.DrawRect({{30, 30}, {70, 70}}, {0, 0, 1, 0.5f});
+    });
+    Draw();
+    const Bitmap first = picture;
+    for (int frame = 1; frame < 30; ++frame) {
+        Draw();
+        ASSERT_EQ(picture.bytes, first.bytes) << "frame " << frame;
+    }
+}
+
 TEST_F(ModelTest, RefusesUnsoundFiles) {
     const std::pair<const char*, const char*> faults[] = {
         {R"("count": 4)", R"("count": 5)"},

@@ -77,6 +77,8 @@ GlDevice::GlDevice(bool hasWindow)
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
     BuildPrograms();
+    if (software)
+        PlanWarmUp();
 }
 
 // All at once, so that none holds up a frame and the compiler's megabytes can be given back.
@@ -91,6 +93,44 @@ void GlDevice::BuildPrograms() {
             programs.try_emplace(features, defines, Gl::FlatVertexShader, Gl::FlatFragmentShader);
     }
     glReleaseShaderCompiler();
+}
+
+// The software renderer compiles each state at its first draw, so those in use are drawn early.
+void GlDevice::PlanWarmUp() {
+    const auto add = [&](bool depthTested, std::unique_ptr<Texture> texture) {
+        warmUps.push_back({std::move(texture), depthTested});
+    };
+    const auto glyphs = [] { return std::make_unique<Texture>(Bitmap(4, 4, PixelFormat::Alpha)); };
+    add(false, nullptr);
+    // Pictures of four pixels and more have mipmaps. Each side may be a power of two or not.
+    for (const auto& [power, other] : {std::pair(4, 6), std::pair(2, 3)}) {
+        for (const int width : {power, other}) {
+            for (const int height : {power, other})
+                add(false, std::make_unique<Texture>(glm::ivec2(width, height)));
+        }
+    }
+    add(false, glyphs());
+    // Sprites and text in the world.
+    add(true, nullptr);
+    add(true, std::make_unique<Texture>(glm::ivec2(4)));
+    add(true, glyphs());
+}
+
+void GlDevice::WarmUp() {
+    if (warmUps.empty() || framesToWait-- > 0)
+        return;
+    // The frame's pixels are filled meanwhile. The triangle covers none.
+    glFlush();
+    const WarmUpDraw& draw = warmUps.front();
+    if (draw.depthTested) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+    }
+    UseProgram(0, draw.texture.get()).Set("toClip", Matrix4(1));
+    stream.Fill(std::array<TriangleList::PackedVertex, 3>{});
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_DEPTH_TEST);
+    warmUps.erase(warmUps.begin());
 }
 
 void GlDevice::BeginFrame(glm::ivec2 size, bool multisampled) {
@@ -248,6 +288,7 @@ void GlDevice::DrawOverlay(const TriangleList& triangles) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     DrawTriangles(triangles, glm::ortho<float>(0, screenSize.x, screenSize.y, 0));
+    WarmUp();
 }
 
 void GlDevice::DrawTriangles(const TriangleList& triangles, const Matrix4& toClip) {

@@ -28,6 +28,12 @@ public:
 private:
     enum Feature { Mesh = 1, Skinned = 2, Textured = 4, Blended = 8 };
 
+    /// A state that windows or the world draw with: a kind of texture, or none.
+    struct WarmUpDraw {
+        std::unique_ptr<Texture> texture;
+        bool depthTested;
+    };
+
     /// What stays the same while one camera draws.
     struct Pass {
         const SceneView& view;
@@ -42,6 +48,8 @@ private:
     GLuint Canvas() const { return smooth ? GLuint{*smooth} : Screen(); }
 
     void BuildPrograms();
+    void PlanWarmUp();
+    void WarmUp();
     void BeginView(Camera& camera, bool showsSky);
     void SetScissor(const Rect& pixels);
     void DrawMesh(const Pass& pass, const SceneView::MeshDraw& draw, bool blended);
@@ -64,6 +72,10 @@ private:
     Gl::TriangleStream stream;
     TriangleList scratch;
     FrameStatistics statistics;
+    /// What is left to draw, in order.
+    std::vector<WarmUpDraw> warmUps;
+    /// The first frames, which draw everything for the first time, are left alone.
+    int framesToWait = 2;
 };
 
 } // namespace Platform
