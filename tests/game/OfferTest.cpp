@@ -130,6 +130,15 @@ TEST_F(OfferTest, AnAdvertisementThatEndsAfterTheClaimPaysNothing) {
     EXPECT_THAT(raised, Contains(EventType::RewardedVideoClosed)) << "it still counts as watched";
 }
 
+TEST_F(OfferTest, ASecondCloseOfOneAdvertisementPaysNothingAndDeclinesTheTriple) {
+    Start();
+    ASSERT_EQ(PlayRun(), 3);
+    WatchAd();
+    ads->End(true);
+    EXPECT_EQ(PlayRun(), 2);
+    EXPECT_THAT(paid, ElementsAre(3));
+}
+
 TEST_F(OfferTest, RatingIsAskedForAgainAfterTwoRunsAndTwentyThreeHours) {
     SaveLoad::Instance().JumpCounter.Set(40);
     SaveLoad::Instance().LastShowRateTime.Set(utils::GetDateTimeTimestamp_min() - 22 * 60);

@@ -153,15 +153,17 @@ void OfferManager::ShowRewardedVideoButtonClicked(Sender sender) {
 void OfferManager::OnRewardedClosed(const RewardedVideoClosed& closed) {
     if (m_CurrentRewardedAdType == RewardedAdType::None)
         return;
-    if (m_Source && m_CurrentRewardedAdType == RewardedAdType::ClaimGold)
-        PayGoldClaim(closed.Success);
-    else if (m_Source)
-        PayUpgrade(closed.Success);
+    // Without a source there is nothing left to pay: a second close, or one after a plain claim.
+    const bool paid = closed.Success && m_Source;
+    if (m_CurrentRewardedAdType == RewardedAdType::ClaimGold)
+        PayGoldClaim(paid);
+    else if (paid)
+        PayUpgrade();
     OnSendEvent.Invoke(nullptr, closed);
 }
 
-void OfferManager::PayGoldClaim(bool success) {
-    if (!success) {
+void OfferManager::PayGoldClaim(bool paid) {
+    if (!paid) {
         m_bBigMultDeclined = true;
         return;
     }
@@ -176,9 +178,7 @@ void OfferManager::PayGoldClaim(bool success) {
     CountRewarded();
 }
 
-void OfferManager::PayUpgrade(bool success) {
-    if (!success)
-        return;
+void OfferManager::PayUpgrade() {
     m_CanUpgradeForAd = true;
     std::exchange(m_Source, nullptr).As<UpgradeButton>()->OnAdWatched();
     CountRewarded();

@@ -79,8 +79,9 @@ private:
     void OnClaimGold(Sender sender, const WndEvent& claim);
 
     void OnRewardedClosed(const RewardedVideoClosed& closed);
-    void PayGoldClaim(bool success);
-    void PayUpgrade(bool success);
+    /// Unpaid, the triple counts as declined.
+    void PayGoldClaim(bool paid);
+    void PayUpgrade();
     void CountRewarded();
 
     void EvaluateRules();
