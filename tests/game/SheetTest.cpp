@@ -75,6 +75,13 @@ TEST_F(SheetTest, ColumnsFillTheFieldsOfTheirNames) {
                 ElementsAre(HasSubstr("Such Id already added"), HasSubstr("Cy not found")));
 }
 
+TEST_F(SheetTest, OnlyAFloatCellMayGroupItsThousands) {
+    Stable stable;
+    stable.ParseSheet(Sheet::SplitRows("name\ttop speed\tlegs\nAnn\t1,250.5\t1,250\n"));
+    ASSERT_THAT(stable.Items(), SizeIs(1));
+    EXPECT_EQ(std::tie(stable.Items()[0].speed, stable.Items()[0].legs), std::tuple(1250.5f, 0));
+}
+
 TEST_F(SheetTest, RowsOfANameAndAValueFillOneRecord) {
     using Balance::Constants::ConstantsBalanceManager;
     engine->types.Add<ConstantsBalanceManager>();

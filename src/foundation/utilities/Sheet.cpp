@@ -47,7 +47,7 @@ bool ReadCell(const Field& field, void* record, const std::string& text) {
     if (type == TypeOf<int>())
         *static_cast<int*>(value) = Text::ParseInt(text).value_or(0);
     else if (type == TypeOf<float>())
-        *static_cast<float*>(value) = Text::ParseFloat(text).value_or(0);
+        *static_cast<float*>(value) = Text::ParseGroupedFloat(text).value_or(0);
     else if (type == TypeOf<std::string>())
         *static_cast<std::string*>(value) = text;
     else if (type == TypeOf<Strings>())

@@ -133,6 +133,26 @@ std::optional<double> ParseDouble(std::string_view text) {
     return Parse<double>(text);
 }
 
+std::optional<float> ParseGroupedFloat(std::string_view text) {
+    text = Trim(text);
+    const std::size_t wholeEnd = std::min(text.find_first_of(".eE"), text.size());
+    const std::vector<std::string> groups = Split(text.substr(0, wholeEnd), ',');
+    const auto isDigits = [](std::string_view part, std::size_t fewest, std::size_t most) {
+        return part.size() >= fewest && part.size() <= most &&
+               part.find_first_not_of("0123456789") == part.npos;
+    };
+    std::string_view lead = groups.front();
+    if (lead.starts_with('+') || lead.starts_with('-'))
+        lead.remove_prefix(1);
+    if (groups.size() > 1 && !isDigits(lead, 1, 3))
+        return std::nullopt;
+    for (std::size_t i = 1; i < groups.size(); ++i) {
+        if (!isDigits(groups[i], 3, 3))
+            return std::nullopt;
+    }
+    return ParseFloat(Join(groups, "").append(text.substr(wholeEnd)));
+}
+
 std::string UrlEncode(std::string_view text) {
     std::string result;
     for (const char c : text) {

@@ -31,6 +31,8 @@ std::string Format(std::string_view pattern, std::initializer_list<std::string> 
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
+/// Also takes commas that part the whole digits in threes, as in "-1,250.5"; "1,5" gives none.
+std::optional<float> ParseGroupedFloat(std::string_view text);
 
 /// Percent-encodes all but letters, digits and "-_.~", for use as a query value.
 std::string UrlEncode(std::string_view text);

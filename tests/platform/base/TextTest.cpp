@@ -19,6 +19,23 @@ TEST(Text, NumbersParseWholeOrNotAtAll) {
     }
 }
 
+TEST(Text, GroupedNumbersTakeCommasOnlyBetweenThousands) {
+    const std::pair<const char*, std::optional<float>> cases[] = {{" 1,250.5\t", 1250.5f},
+                                                                  {"-12,345,678", -12345678.f},
+                                                                  {"+1,000e-3", 1.f},
+                                                                  {"2.5", 2.5f},
+                                                                  {"1,5", {}},
+                                                                  {"1,2345", {}},
+                                                                  {",250", {}},
+                                                                  {"1,,250", {}},
+                                                                  {"1,250,", {}},
+                                                                  {"1.250,5", {}},
+                                                                  {"+-1,000", {}},
+                                                                  {"1,250a", {}}};
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(Text::ParseGroupedFloat(text), number) << text;
+}
+
 TEST(Text, UrlEncodingRoundTrips) {
     EXPECT_EQ(Text::UrlEncode("a&game=9 #ü"), "a%26game%3D9%20%23%C3%BC");
     EXPECT_EQ(Text::UrlDecode("a%26+%c3%BC%zz%4"), "a& ü%zz%4");
