@@ -72,7 +72,7 @@ Ref<ILogger> AppBoot::GetLogger() {
     return own ? own : Ref<ILogger>(&engineLogger);
 }
 
-Ref<GlobalConfig> AppBoot::GetGlobalConfig() const {
+Ref<GlobalConfig> AppBoot::GlobalConfig() const {
     return BootConfig::Main().globalConfig.Value();
 }
 

@@ -20,7 +20,7 @@ public:
 
     void IgnoreNextPauseEvent() override;
     IPromise<> Restart() override;
-    Ref<GlobalConfig> GetGlobalConfig() const override;
+    Ref<Core::GlobalConfig> GlobalConfig() const override;
 
 protected:
     void WhenCreated() override;

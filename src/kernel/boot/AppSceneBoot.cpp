@@ -12,8 +12,8 @@ void AppSceneBoot::Describe(TypeBuilder<AppSceneBoot>& type) {
 }
 
 void AppSceneBoot::OnAppWillBoot() {
-    GetScreen().targetFrameRate = TargetFrameRate();
-    GetScreen().sleepTimeout = SleepTimeout();
+    GetScreen().targetFrameRate = targetFrameRate();
+    GetScreen().sleepTimeout = sleepTimeout();
     if (loadingScreenWrapper)
         loadingScreen = loadingScreenWrapper->GetComponent<ILoadingScreen>();
     if (loadingScreen)

@@ -20,8 +20,8 @@ protected:
     void OnLoadingProgressChanged(float progress) override;
     bool IsReadyToRestart() const override;
 
-    virtual int TargetFrameRate() const { return 60; }
-    virtual int SleepTimeout() const { return Screen::NeverSleep; }
+    virtual int targetFrameRate() const { return 60; }
+    virtual int sleepTimeout() const { return Screen::NeverSleep; }
     virtual IPromise<> ShowLoadingScreen();
     virtual IPromise<> HideLoadingScreen();
     /// Resolves at once when there is no scene to load. Restarts that overlap share one load.

@@ -15,7 +15,7 @@ public:
     /// Unloads every module and creates them anew; resolves when they have initialised.
     virtual IPromise<> Restart() = 0;
 
-    virtual Ref<GlobalConfig> GetGlobalConfig() const = 0;
+    virtual Ref<Core::GlobalConfig> GlobalConfig() const = 0;
     /// The game's own settings; empty when they are no `T`.
     template <class T>
     Ref<T> GetConfig() const {
