@@ -1,6 +1,7 @@
 #include "foundation/StatefulEvent.h"
 #include "foundation/promises/Dispatcher.h"
 #include "foundation/promises/Promise.h"
+#include "modules/timer/CoroutineTimer.h"
 #include "support/EngineTest.h"
 
 #include <thread>
@@ -59,6 +60,36 @@ TEST_F(ThreadsTest, AWorkerMayDropItsPromiseOrSubscribeWhileTheMainThreadIsBusy)
         }
     }
     EXPECT_EQ(captured.use_count(), 1);
+}
+
+TEST_F(ThreadsTest, TheTimerRunsWhatWorkersQueueDuringItsTicksOnceEachOnTheMainThread) {
+    CoroutineTimer::CoroutineTimer& timer = *Spawn<CoroutineTimer::CoroutineTimer>();
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::vector<int> runs(Workers * Rounds);
+    int offMainThread = 0, ranWhileQueueing = 0;
+    std::atomic<int> finished = 0;
+    {
+        std::vector<std::jthread> workers;
+        for (int worker = 0; worker < Workers; ++worker) {
+            workers.emplace_back([&, worker] {
+                for (int i = 0; i < Rounds; ++i) {
+                    timer.EnqueueForMainThread([&, action = worker * Rounds + i] {
+                        offMainThread += std::this_thread::get_id() != mainThread;
+                        ranWhileQueueing += finished < Workers;
+                        ++runs[action];
+                    });
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+                }
+                ++finished;
+            });
+        }
+        while (finished < Workers)
+            Step();
+    }
+    Step();
+    EXPECT_GT(ranWhileQueueing, 0) << "the workers never overlapped a tick";
+    EXPECT_EQ(offMainThread, 0);
+    EXPECT_EQ(std::ranges::count(runs, 1), Workers * Rounds);
 }
 
 TEST_F(ThreadsTest, TheEngineWaitsForItsWorkers) {
