@@ -25,6 +25,8 @@ void BasePooled::TakeFromPool() {
 }
 
 void BasePooled::ReturnToPool() {
+    if (pool && pool->IsIdle(this))
+        return;
     active = false;
     if (pool)
         pool->Return(this);
@@ -71,10 +73,18 @@ Ref<IPooled> BasePool::TakePooled() {
     return instance;
 }
 
-void BasePool::MarkIdle(const Ref<Object>& instance) {
+bool BasePool::IsIdle(const Ref<IPooled>& pooledObject) const {
+    return std::ranges::count(poolStack, Ref<Object>(pooledObject)) > 0;
+}
+
+bool BasePool::MarkIdle(const Ref<Object>& instance) {
+    // A late return, after the instance came back some other way, would have two takers share it.
+    if (std::ranges::count(poolStack, instance) > 0)
+        return false;
     poolStack.push_back(instance);
     if (const auto found = std::ranges::find(activeItems, instance); found != activeItems.end())
         activeItems.erase(found);
+    return true;
 }
 
 Ref<Pool> Pool::Create(Factory createInstanceHandler) {

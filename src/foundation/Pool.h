@@ -4,7 +4,7 @@
 #include "platform/scene/Component.h"
 
 /// Pools hand out the instance that came back last, and make a new one when none is idle. They are
-/// for the main thread, and each instance is to be returned once.
+/// for the main thread. Returning an instance that is idle already changes nothing.
 namespace CorvexFramework::Core::Pooling {
 
 class IPool;
@@ -31,6 +31,8 @@ public:
         return TakeObject().template As<T>();
     }
     virtual void Return(const Ref<IPooled>& pooledObject) = 0;
+    /// Whether the instance is back in this pool, waiting to be taken.
+    virtual bool IsIdle(const Ref<IPooled>& pooledObject) const = 0;
     /// Makes that many more idle instances.
     virtual void WarmUp(int capacity) = 0;
     /// Asks every instance that is out to return itself, the latest first.
@@ -65,13 +67,15 @@ public:
 
     void WarmUp(int capacity) override;
     void ReturnAll() override;
+    bool IsIdle(const Ref<IPooled>& pooledObject) const override;
 
 protected:
     /// Introduces a new instance to this pool, which leaves it idle.
     void Adopt(IPooled& instance);
     Ref<Object> PopIdle();
     Ref<IPooled> TakePooled();
-    void MarkIdle(const Ref<Object>& instance);
+    /// False, changing nothing, when the instance is idle already.
+    bool MarkIdle(const Ref<Object>& instance);
 
     std::vector<Ref<Object>> poolStack;
     /// In the order in which they were taken.
@@ -141,10 +145,8 @@ public:
 
     /// Ignores an object that is not a `P`.
     void Return(const Ref<IPooled>& pooledObject) override {
-        if (const Ref<P> instance = pooledObject.As<P>()) {
-            MarkIdle(instance);
+        if (const Ref<P> instance = pooledObject.As<P>(); instance && MarkIdle(instance))
             OnItemReturnedToPool.Invoke(instance);
-        }
     }
 
     void AddInstanceToPool() override { Adopt(*instances.emplace_back(instanceHadnler())); }

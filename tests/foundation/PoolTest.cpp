@@ -45,6 +45,23 @@ TEST_F(PoolTest, TheLastToReturnIsTheNextTaken) {
     EXPECT_THROW(pool.Take<Spark>(), InvalidCastError);
 }
 
+TEST_F(PoolTest, AnInstanceReturnedAgainWhileIdleIsHandedOutOnce) {
+    void (*const lateReturns[])(SimplePool<Row>&, const Ref<Row>&) = {
+        [](SimplePool<Row>&, const Ref<Row>& row) { row->ReturnToPool(); },
+        [](SimplePool<Row>& pool, const Ref<Row>& row) { pool.Return(row); }};
+    for (const auto lateReturn : lateReturns) {
+        SimplePool<Row> pool;
+        pool.OnItemReturnedToPool.Add(Mark("r"));
+        const Ref<Row> late = pool.Take(), other = pool.Take();
+        late->onReturned = Mark("o");
+        pool.ReturnAll();
+        EXPECT_EQ(TakeTrace(), "rrrro") << "two made, two returned";
+        lateReturn(pool, late);
+        EXPECT_EQ(TakeTrace(), "");
+        EXPECT_NE(pool.Take(), pool.Take());
+    }
+}
+
 TEST_F(PoolTest, DisposingAllPoolsSparesWhatIsOut) {
     MakePool()->WarmUp(2);
     EXPECT_FALSE(Pool::GetPool(0)->Take<Spark>());

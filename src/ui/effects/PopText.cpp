@@ -33,6 +33,8 @@ void PopText::Process(float deltaTime) {
 }
 
 void PopText::ReturnToPool() {
+    if (pool->IsIdle(this))
+        return;
     Owner().SetActive(false);
     pool->Return(this);
 }

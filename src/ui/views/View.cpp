@@ -17,6 +17,8 @@ void View::TakeFromPool() {
 }
 
 void View::ReturnToPool() {
+    if (pool && pool->IsIdle(this))
+        return;
     Owner().SetActive(false);
     if (pool)
         pool->Return(this);

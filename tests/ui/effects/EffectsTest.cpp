@@ -54,6 +54,17 @@ TEST_F(EffectsTest, APopTextRisesAndThenWaitsToBeReturned) {
     EXPECT_EQ(Get<IViewFactory>()->CreateView<PopText>(), text);
 }
 
+TEST_F(EffectsTest, APopTextReturnedAgainWhileIdleIsHandedOutOnce) {
+    WriteAsset("Views/Pop.json", R"({"template": "Templates/Ui/PopText"})");
+    Start({Named<IViewFactory>("ViewFactory"), Named<ISoundManager>("SoundManager")});
+    ASSERT_TRUE(StepUntil(&App::Initialized));
+    const Ref<IViewFactory> views = Get<IViewFactory>();
+    const Ref<PopText> late = views->CreateView<PopText>();
+    views->ReturnEverythingToPool();
+    late->ReturnToPool();
+    EXPECT_NE(views->CreateView<PopText>(), views->CreateView<PopText>());
+}
+
 TEST_F(EffectsTest, AManualAnimatorShowsTheMomentAskedFor) {
     WriteAsset(
         "Grow.json",

@@ -73,6 +73,14 @@ TEST_F(ViewFactoryTest, ViewsComeFromTheirTemplatesPoolAndAreReused) {
                 ElementsAre(StartsWith("Cannot find View of type"), EndsWith("with null source!")));
 }
 
+TEST_F(ViewFactoryTest, AViewReturnedAgainWhileIdleIsHandedOutOnce) {
+    Start();
+    const Ref<Spark> late = factory->CreateView<Spark>();
+    factory->ReturnEverythingToPool();
+    late->ReturnToPool();
+    EXPECT_NE(factory->CreateView<Spark>(), factory->CreateView<Spark>());
+}
+
 TEST_F(ViewFactoryTest, OnlyViewsThatAreOutAdvanceButEveryPoolIsEmptied) {
     Start();
     Row row;
