@@ -136,6 +136,23 @@ TEST_F(BundlesTest, TheBundlesOfAnUpdateShareItsProgressAndItsBudgetOfFailures) 
     EXPECT_THAT(TakeErrors(), Contains("Download missing bundles failed!"));
 }
 
+TEST_F(BundlesTest, AnUpdateIsLetGoOnceItHasSettled) {
+    WriteAsset("Configs/BundlesConfig.json",
+               R"({"class": "BundlesConfig", "remoteBundlesDownloadAttempts": 1})");
+    Run();
+    FalteringStorage faltering;
+    const auto held = std::make_shared<int>();
+    for (const Ref<IBundleStorage>& storage :
+         {Get<IBundleStorage>(), Ref<IBundleStorage>(&faltering)}) {
+        const IPromise<> update = Get<BundlesManager>()->DownloadMissingBundles(
+            storage, [held](std::int64_t, std::int64_t) {});
+        ASSERT_TRUE(StepUntil([&] { return !update.IsPending(); }));
+        Step();
+        EXPECT_EQ(held.use_count(), 1) << "an update still holds what it was given";
+    }
+    EXPECT_THAT(TakeErrors(), Contains("Download missing bundles failed!"));
+}
+
 TEST_F(BundlesTest, AnIndexWithANameThatIsNoPlainFileNameWritesNothing) {
     Files::Write(served.parent_path() / "x", "bytes");
     Files::Write(served / "a/b", "bytes");

@@ -1,5 +1,6 @@
 #include "kernel/bundles/BundlesManager.h"
 
+#include "foundation/promises/Dispatcher.h"
 #include "kernel/boot/BootConfig.h"
 #include "kernel/bundles/BundlesUpdate.h"
 #include "platform/base/Files.h"
@@ -128,9 +129,15 @@ IPromise<> BundlesManager::DownloadMissingBundles(Ref<IBundleStorage> storage,
                                                   Callback<std::int64_t, std::int64_t> progress) {
     if (!storage)
         return Promise<>::Rejected(ArgumentNullError("storage"));
-    updates.push_back(std::make_unique<BundlesUpdate>(storage, GetApp().GetModule<ITimer>(),
-                                                      std::move(progress)));
-    return updates.back()->Start();
+    BundlesUpdate& update = *updates.emplace_back(std::make_unique<BundlesUpdate>(
+        storage, GetApp().GetModule<ITimer>(), std::move(progress)));
+    const IPromise<> result = update.Start();
+    // It settles from within its own calls, and so is let go in the dispatcher's next run.
+    const auto forget = [this, settled = &update] {
+        std::erase_if(updates, [settled](const auto& each) { return each.get() == settled; });
+    };
+    result.Always(this, [this, forget] { Dispatcher::RunOnMainThread({this, forget}); });
+    return result;
 }
 
 Ref<BundlesConfig> BundlesManager::Config() {

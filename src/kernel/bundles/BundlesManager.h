@@ -87,7 +87,7 @@ protected:
     IPromise<> GetInitPromise() override;
 
 private:
-    /// Held here so that they stop when the module ends.
+    /// Held here until they settle, so that they stop when the module ends.
     std::vector<std::unique_ptr<BundlesUpdate>> updates;
 };
 
