@@ -88,9 +88,9 @@ void RobloxPromoManager::OpenGroupLink() {
     Service<Device>().OpenUrl(groupLink);
 }
 
-void RobloxPromoManager::ReceiveReward() {
-    state.comletedTasks.push_back(currentTask);
-    if (currentTask == TaskType::WatchVideoAds) {
+void RobloxPromoManager::ReceiveReward(TaskType task) {
+    state.comletedTasks.push_back(task);
+    if (task == TaskType::WatchVideoAds) {
         state.adsWatched = 0;
         state.nextQuestStartTimestamp = Now() + config.delay * SecondsPerHour;
     }

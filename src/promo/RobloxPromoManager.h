@@ -40,7 +40,9 @@ public:
     static void Describe(TypeBuilder<RobloxPromoManager>& type);
 
     void OpenGroupLink() override;
-    void ReceiveReward() override;
+    void ReceiveReward() override { ReceiveReward(currentTask); }
+    void ReceiveReward(TaskType task) override;
+    TaskType CurrentTask() const override { return currentTask; }
     void ShowReward(TaskType task) override;
     void ShowOfferWindow() override;
     bool IsShowingReward() const override;

@@ -45,6 +45,7 @@ void RobloxRewardWindow::OnOkayClick() {
     if (enterNicknameField->GetText().empty())
         return ShowPopup("#enter_nickname");
     SetLoading(true);
+    sentTask = manager->CurrentTask();
     manager->CheckUserInGroup(enterNicknameField->GetText())
         .Then(this, &RobloxRewardWindow::HandleGroupCheck,
               [this](const Exception&) { ShowGenericError(); });
@@ -66,7 +67,7 @@ void RobloxRewardWindow::HandleGroupCheck(bool inGroup) {
 
 void RobloxRewardWindow::HandleRegistration(bool accepted) {
     if (accepted) {
-        manager->ReceiveReward();
+        manager->ReceiveReward(sentTask);
         SetSuccessfull();
     } else {
         ShowGenericError();

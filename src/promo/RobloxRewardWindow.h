@@ -41,6 +41,8 @@ private:
 
     Ref<IRobloxPromoManager> manager;
     bool isLoading = false;
+    /// The task of the nickname being sent, whichever task's window is open when the answer comes.
+    TaskType sentTask = TaskType::ReachLevel;
 };
 
 } // namespace CorvexFramework::Roblox::UI

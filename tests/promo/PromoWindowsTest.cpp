@@ -7,6 +7,18 @@
 namespace Testing {
 namespace {
 
+/// Holds a server's answers until it opens, as it does at its end.
+struct Gate {
+    ~Gate() { Open(); }
+    void Open() {
+        open = true;
+        open.notify_all();
+    }
+    void Pass() const { open.wait(false); }
+
+    std::atomic<bool> open = false;
+};
+
 class PromoWindowsTest : public PromoTest {
 protected:
     void Choose(std::string_view control) {
@@ -162,6 +174,30 @@ TEST_F(PromoWindowsTest, AFormReopenedBeforeItsAnswerCannotBeSentAgain) {
     EXPECT_THAT(TakeErrors(), SizeIs(1));
     Choose("Cancel");
     ExpectNothingSpent();
+}
+
+TEST_F(PromoWindowsTest, AnAnswerThatComesAfterAnotherTasksWindowOpenedPaysTheTaskSent) {
+    WebServer web;
+    Gate gate;
+    web.Handle("/register", [&](const WebRequest&) {
+        gate.Pass();
+        return WebReply{"ok"};
+    });
+    Start(fmt::format(R"("registerUserUrl": "{}")", web.Url("/register?login={0}&token={1}")));
+    Get<Roblox::RobloxPromoManager>()->GetComponent<LevelTask>()->reached = true;
+    ReachForm("TestPlayer");
+    patience = 0;
+    Choose("Send");
+    ASSERT_TRUE(StepUntil([&] { return !web.Requests().empty(); }));
+    Choose("Close");
+    OpenOffer();
+    Choose("ClaimLevel");
+
+    gate.Open();
+    ASSERT_TRUE(StepUntil([] { return Service<Http>().RequestsInFlight() == 0; }));
+    EXPECT_TRUE(promo->IsTaskOnCooldown(Ads));
+    EXPECT_EQ(promo->GetWatchedAdsCount(), 0);
+    EXPECT_FALSE(promo->IsRewardClaimed(Level));
 }
 
 TEST_F(PromoWindowsTest, TheLevelRewardIsClaimedOnceAndLeavesTheCount) {

@@ -14,6 +14,11 @@ public:
     virtual void OpenGroupLink() = 0;
     /// Records the claim of the task whose reward window was opened last.
     virtual void ReceiveReward() = 0;
+    /// Records the claim of `task`: the reward window's answer may come after another task's
+    /// window has opened.
+    virtual void ReceiveReward(TaskType task) = 0;
+    /// The task whose reward window was opened last.
+    virtual TaskType CurrentTask() const = 0;
     /// Opens the reward window, unless the reward is out of reach.
     virtual void ShowReward(TaskType task) = 0;
     virtual void ShowOfferWindow() = 0;
