@@ -59,6 +59,75 @@ def _idle(time):
             "Tail": turn(0, 28 * wave(time, 6))}
 
 
+def _gesture(pose, settle):
+    """An idle that leaves the breathing pose for `pose` and comes back, `settle` of it each way."""
+    return lambda time: blend(_idle(time), _idle(time) | pose(time),
+                              keys(time, (0, 0), (settle, 1), (1 - settle, 1), (1, 0)))
+
+
+def _standing(height, lift=0.0):
+    """The body squashed to `height`, and the root lowered to match so that the hooves stay put."""
+    return {"Root": Motion(move=(0, lift - 0.68 * (1 - height), 0)),
+            "Body": Motion(scale=squash(height))}
+
+
+def _graze(time):
+    """Crops the grass with a few tugs, then looks up and chews."""
+    # Tipped forward, and raised and moved on to keep the front hooves on the ground.
+    down = {"Body": Motion((9, 0, 0), (0, 0.03, 0.02)),
+            "Head": Motion((64 + 7 * max(wave(time, 6), 0), 0, 0), (0, -0.14, 0.05)),
+            "Tail": turn(12, 30 * wave(time, 7)), **{name: turn(-9) for name in LEGS}}
+    chewing = {"Head": turn(-4 + 2 * wave(time, 14), 6 * wave(time, 2), 5 * wave(time, 7)),
+               "Eyes": Motion(scale=(1, 0.55, 1))}
+    return blend(down, _idle(time) | chewing, keys(time, (0.5, 0), (0.62, 1)))
+
+
+def _shake(time):
+    """Braces, shakes its fleece from the head to the tail, and fluffs up."""
+    fury = keys(time, (0.2, 0), (0.32, 1), (0.62, 1), (0.74, 0))
+    pose = _standing(keys(time, (0.05, 1), (0.2, 0.93), (0.32, 1), (0.74, 1), (0.82, 1.06),
+                          (0.95, 1)))
+    twist = fury * wave(time, 9, 0.1)
+    return pose | {
+        "Body": Motion((0, 11 * fury * wave(time, 9), 5 * twist), scale=pose["Body"].scale),
+        "Head": turn(-4, -20 * fury * wave(time, 9, 0.2), 16 * fury * wave(time, 9, 0.15)),
+        "Eyes": Motion(scale=(1, 1 - 0.85 * fury, 1)),
+        "Tail": turn(20 * fury, 45 * fury * wave(time, 9, 0.35)),
+        **{name: turn(0, 0, -5 * twist) for name in LEGS}}
+
+
+def _arc(time, start, end, height):
+    """The height of a leap between two moments."""
+    share = np.clip((time - start) / (end - start), 0, 1)
+    return 4 * height * share * (1 - share)
+
+
+def _hop(time):
+    """Springs twice on stiff legs, for joy."""
+    height = keys(time, (0.1, 1), (0.2, 0.9), (0.27, 1.05), (0.45, 1.05), (0.5, 0.88),
+                  (0.56, 1.05), (0.73, 1.05), (0.78, 0.88), (0.9, 1))
+    lift = _arc(time, 0.26, 0.48, 0.34) + _arc(time, 0.55, 0.76, 0.3)
+    spread = min(lift / 0.3, 1)
+    pose = _standing(height, lift)
+    return pose | {"Body": Motion((-6 * spread, 0, 0), scale=pose["Body"].scale),
+                   "Head": turn(-14 * spread, 0, 6 * spread),
+                   "Tail": turn(35 * spread, 20 * wave(time, 5)),
+                   **{name: turn(-22 * spread if z > 0 else 22 * spread)
+                      for name, (_, z) in LEGS.items()}}
+
+
+def _stamp(time):
+    """Stamps a front hoof twice, then tosses its horns: it wants to be off."""
+    hoof = keys(time, (0.1, 0), (0.2, 1), (0.27, 0), (0.36, 1), (0.43, 0))
+    look = keys(time, (0.04, 0), (0.14, 1), (0.45, 1), (0.55, 0))
+    toss = keys(time, (0.5, 0), (0.58, 1), (0.7, -0.25), (0.8, 0))
+    return {"Head": turn(16 * look - 24 * toss, 10 * look, 10 * toss),
+            "Eyes": Motion(scale=(1, 1 - 0.35 * look, 1)),
+            # Drawn up into the fleece as it swings, so that the hoof clears the ground.
+            "LegFrontL": Motion((-50 * hoof, 0, 0), (0, 0.06 * hoof, 0)),
+            "Tail": turn(30 * toss, 30 * wave(time, 4))}
+
+
 def _gallop(time):
     legs = {name: turn(48 * wave(time, 1, (0 if z > 0 else 0.45) + (0.08 if x > 0 else 0)))
             for name, (x, z) in LEGS.items()}
@@ -99,6 +168,9 @@ def pet():
                  ball(0.15, p.WHITE, 6, 3).at(0, 0.85, -0.68).on("Tail"),
                  *(leg.at(x, 0, z).on(name) for name, (x, z) in LEGS.items())])
     return Model(mesh, JOINTS, [
-        Clip("Idle", 3, _idle), Clip("Run", 0.4, _gallop), Clip("Hit", 0.6, _hit),
+        Clip("Idle", 3, _idle), Clip("Graze", 3.6, _gesture(_graze, 0.18)),
+        Clip("Shake", 2.4, _gesture(_shake, 0.08)), Clip("Hop", 2, _gesture(_hop, 0.08)),
+        Clip("Stamp", 2.4, _gesture(_stamp, 0.04)), Clip("Run", 0.4, _gallop),
+        Clip("Hit", 0.6, _hit),
         Clip("Ram", 2.6, partial(_ram, travel=1)),
         Clip("RamInPlace", 2.6, partial(_ram, travel=0))])
