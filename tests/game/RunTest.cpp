@@ -5,11 +5,15 @@
 #include "game/rules/GameState.h"
 #include "game/runner/CameraController.h"
 #include "game/runner/Course.h"
+#include "game/runner/IdleAnimations.h"
 #include "game/runner/Pet.h"
 #include "game/world/ScoreCounter.h"
+#include "platform/animation/Animator.h"
 #include "platform/graphics/effects/TrailRenderer.h"
 #include "platform/physics/Physics.h"
 #include "support/EngineTest.h"
+
+#include <set>
 
 namespace Testing {
 
@@ -221,6 +225,45 @@ TEST_F(RunTest, ThePetIsHeardOnceWhileItRunsAndNotAfterwards) {
     ASSERT_TRUE(StepUntil([] { return Playing("PetRunLoop") > 0; }));
     Find("Pet")->GetComponent<Pet>()->Ram();
     EXPECT_EQ(Playing("PetRunLoop"), 1) << "a ram that comes during the chase";
+}
+
+TEST_F(RunTest, ThePetAtTheStartBreathesAndNowAndThenDoesSomethingElse) {
+    Start();
+    const auto animator = Find("Pet/Model")->GetComponent<Animator>();
+    std::set<int> drawn;
+    std::vector<std::string> states{"Idle"};
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        Step();
+        drawn.insert(animator->GetInteger("Animation"));
+        if (std::string state = animator->CurrentState().id.Name(); state != states.back())
+            states.push_back(std::move(state));
+    }
+    EXPECT_THAT(drawn, AllOf(SizeIs(testing::Ge(3)), testing::IsSubsetOf({0, 1, 2, 3, 4})));
+    // One at a time, and back to breathing after each.
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        if (i % 2 == 0)
+            EXPECT_EQ(states[i], "Idle") << i;
+        else
+            EXPECT_THAT(states[i], testing::AnyOf("Graze", "Shake", "Hop", "Stamp")) << i;
+    }
+    EXPECT_GE(std::set(states.begin(), states.end()).size(), 3) << "breathing and two idles";
+}
+
+TEST_F(RunTest, EachValueOfAnimationSendsThePetIntoItsIdleAtTheEndOfALoop) {
+    Start();
+    Find("Pet/Model")->GetComponent<RandomAnimation>()->SetEnabled(false);
+    const auto animator = Find("Pet/Model")->GetComponent<Animator>();
+    const auto state = [&] { return animator->CurrentState().id.Name(); };
+    const std::pair<int, std::string> cases[] = {
+        {1, "Graze"}, {2, "Shake"}, {3, "Hop"}, {4, "Stamp"}, {0, "Idle"}};
+    for (const auto& [value, idle] : cases) {
+        animator->SetInteger("Animation", value);
+        // The breathing loop lasts 3 s.
+        (void)StepUntil([&] { return state() != "Idle"; }, 3 * 60 + 1);
+        EXPECT_EQ(state(), idle) << value;
+        animator->SetInteger("Animation", 0);
+        EXPECT_TRUE(StepUntil([&] { return state() == "Idle"; }, 4 * 60)) << idle << " ends";
+    }
 }
 
 TEST_F(RunTest, TheCameraLagsAtAJumpAndThenFollowsAgain) {
