@@ -2,6 +2,15 @@
 
 using namespace Platform;
 
+namespace {
+
+/// Seeds the idles, so that they repeat from run to run.
+struct IdleSeeds {
+    RandomSource source{2};
+};
+
+} // namespace
+
 void CinematicBeh::Describe(TypeBuilder<CinematicBeh>& type) {
     type.Base<StateBehaviour>().Field("m_RequiredLayerIdx", &CinematicBeh::m_RequiredLayerIdx);
 }
@@ -21,6 +30,7 @@ void RandomAnimation::Describe(TypeBuilder<RandomAnimation>& type) {
 }
 
 void RandomAnimation::FirstFrame() {
+    random = RandomSource(Service<IdleSeeds>().source.Next());
     _animator = GetComponent<Animator>();
     NextAnimationTime();
 }
@@ -35,11 +45,10 @@ void RandomAnimation::EachStep() {
 }
 
 void RandomAnimation::NextAnimationTime() {
-    interval =
-        _animationTime + GetRandom().Range(-_animationTimeDispersion, _animationTimeDispersion);
+    interval = _animationTime + random.Range(-_animationTimeDispersion, _animationTimeDispersion);
 }
 
 void RandomAnimation::PlayRandom() {
     if (_animator)
-        _animator->SetInteger("Animation", GetRandom().Range(0, _animationCount - 1));
+        _animator->SetInteger("Animation", random.Range(0, _animationCount - 1));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/animation/Animator.h"
+#include "platform/base/RandomSource.h"
 
 /// Draws the next idle animation whenever its state is left: "CurrCinematicAnim" becomes a number
 /// from 0 to 99.
@@ -15,7 +16,8 @@ private:
     int m_RequiredLayerIdx = 1;
 };
 
-/// At intervals, sets "Animation" on its object's animator to a random number.
+/// At intervals, sets "Animation" on its object's animator to a random number. Its numbers are its
+/// own, so that an idle never changes the game's chance.
 class RandomAnimation final : public Platform::Component {
 public:
     static void Describe(Platform::TypeBuilder<RandomAnimation>& type);
@@ -36,4 +38,5 @@ private:
 
     Platform::Ref<Platform::Animator> _animator;
     float interval = 0, _internalTimer = 0;
+    Platform::RandomSource random{0};
 };
